@@ -1,0 +1,158 @@
+#include "controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace forms {
+
+namespace {
+
+template <class Widget>
+void setUp(Widget& control, const Twips& where, const QString& caption, const FontSpec& font)
+{
+    place(control, where);
+    control.setFont(makeFont(font));
+    control.setAccessibleName(caption);
+}
+
+} // namespace
+
+void place(QWidget& control, const Twips& where)
+{
+    control.setGeometry(toPixels(where));
+}
+
+void setBackColor(QWidget& control, const QColor& color)
+{
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    control.setPalette(palette);
+    control.setAutoFillBackground(true);
+}
+
+Label::Label(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font)
+    : QLabel(caption, container)
+{
+    setUp(*this, where, caption, font);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    setAccessibleName(caption);
+    if (autoSize_)
+        adjustSize();
+}
+
+void Label::setTransparent()
+{
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Label::setForeColor(const QColor& color)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, color);
+    setPalette(palette);
+}
+
+void Label::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on)
+        adjustSize();
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    event->accept(); // a label takes the press; the window under it does not see it
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+CommandButton::CommandButton(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font)
+    : QPushButton(caption, container)
+{
+    setUp(*this, where, caption, font);
+    connect(this, &QPushButton::clicked, this, &CommandButton::Click);
+}
+
+void CommandButton::setBackColor(const QColor& color)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Button, color);
+    setPalette(palette);
+}
+
+CheckBox::CheckBox(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font)
+    : QCheckBox(caption, container)
+{
+    setUp(*this, where, caption, font);
+    connect(this, &QCheckBox::clicked, this, &CheckBox::Click);
+}
+
+TextBox::TextBox(QWidget* container, const Twips& where, const QString& text, const FontSpec& font)
+    : QLineEdit(text, container)
+{
+    setUp(*this, where, text, font);
+    setTextMargins(0, 0, 0, 0);
+}
+
+Frame::Frame(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font)
+    : QGroupBox(caption, container)
+{
+    setUp(*this, where, caption, font);
+    choices_.setExclusive(true);
+}
+
+OptionButton::OptionButton(Frame& frame, const Twips& where, const QString& caption, const FontSpec& font)
+    : QRadioButton(caption, &frame)
+{
+    setUp(*this, where, caption, font);
+    frame.choices().addButton(this);
+    connect(this, &QRadioButton::toggled, this, [this](bool chosen) {
+        if (chosen)
+            emit Click();
+    });
+}
+
+PictureBox::PictureBox(QWidget* container, const Twips& where, const QString& svgResource, QSize naturalPixels)
+    : QWidget(container), picture_(svgResource), natural_(naturalPixels)
+{
+    place(*this, where);
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base)); // the system's window colour
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    picture_.render(&painter, QRectF(QPointF(0, 0), natural_));
+}
+
+Timer::Timer(QObject* owner) : QObject(owner)
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Timer::Tick);
+}
+
+void Timer::setInterval(int milliseconds)
+{
+    interval_ = qMax(0, milliseconds);
+    if (interval_ == 0)
+        timer_.stop();
+    else
+        timer_.start(interval_);
+}
+
+} // namespace forms

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "look.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QWidget>
+
+namespace forms {
+
+// Puts a control at its place in its container, given in twips.
+void place(QWidget& control, const Twips& where);
+// Fills the control's background with the colour.
+void setBackColor(QWidget& control, const QColor& color);
+
+class Label : public QLabel {
+    Q_OBJECT
+
+public:
+    Label(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font);
+
+    void setCaption(const QString& caption);
+    QString Caption() const { return text(); }
+    void setTransparent(); // the window shows through around the text
+    void setForeColor(const QColor& color);
+    void setAutoSize(bool on); // fits the label to its caption from now on
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool autoSize_ = false;
+};
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    CommandButton(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font);
+
+    void setBackColor(const QColor& color);
+
+signals:
+    void Click();
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+
+public:
+    CheckBox(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font);
+
+    int Value() const { return isChecked() ? 1 : 0; }
+    void setValue(int value) { setChecked(value != 0); } // raises no Click
+
+signals:
+    void Click();
+};
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    TextBox(QWidget* container, const Twips& where, const QString& text, const FontSpec& font);
+};
+
+// A frame whose option buttons exclude one another.
+class Frame : public QGroupBox {
+    Q_OBJECT
+
+public:
+    Frame(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font);
+
+    QButtonGroup& choices() { return choices_; }
+
+private:
+    QButtonGroup choices_;
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+
+public:
+    OptionButton(Frame& frame, const Twips& where, const QString& caption, const FontSpec& font);
+
+    bool Value() const { return isChecked(); }
+    void setValue(bool chosen) { setChecked(chosen); }
+
+signals:
+    void Click(); // the button has just become the chosen one
+};
+
+// A picture shown at its natural size from the top-left corner, cut off at the box's
+// edges; it is drawn from its vector source at the screen's own resolution.
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    PictureBox(QWidget* container, const Twips& where, const QString& svgResource, QSize naturalPixels);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer picture_;
+    QSize natural_;
+};
+
+// Ticks every Interval milliseconds; 0 stops it. Setting an interval starts the count anew.
+class Timer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Timer(QObject* owner);
+
+    void setInterval(int milliseconds);
+    int Interval() const { return interval_; }
+    bool isTicking() const { return timer_.isActive(); }
+
+signals:
+    void Tick();
+
+private:
+    QTimer timer_;
+    int interval_ = 0;
+};
+
+} // namespace forms

@@ -1,0 +1,365 @@
+#include "form.h"
+
+#include "numbers.h"
+#include "windowless.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+
+Form* activeForm = nullptr; // the program's active window, as the program sees it
+int openForms = 0;
+bool ended = false;
+
+bool axisParallel(const QLineF& line)
+{
+    return line.x1() == line.x2() || line.y1() == line.y2();
+}
+
+// Where a stroke of the given width must run so that it covers whole pixels.
+double snapped(double coordinate, int extent, int width)
+{
+    return pixelIndex(coordinate, extent) + (width % 2 ? 0.5 : 0.0);
+}
+
+} // namespace
+
+void End()
+{
+    ended = true;
+    QCoreApplication::exit(0);
+}
+
+bool programEnded()
+{
+    return ended;
+}
+
+Form::Form(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true); // moves without a button are events too
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Form::~Form()
+{
+    endPainting();
+    if (activeForm == this)
+        activeForm = nullptr;
+    if (loaded_)
+        --openForms;
+}
+
+void Form::setClientArea(const Twips& place)
+{
+    setGeometry(toPixels(place));
+}
+
+void Form::setClientSize(int widthTwips, int heightTwips)
+{
+    resize(toPixels({0, 0, widthTwips, heightTwips}).size());
+}
+
+void Form::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    ++openForms;
+    resizeLayers();
+    Form_Load();
+}
+
+void Form::Show()
+{
+    ensureLoaded();
+    show();
+    raise();
+    activateWindow();
+    becomeActive();
+}
+
+void Form::Hide()
+{
+    ensureLoaded();
+    hide();
+    if (activeForm == this)
+        activeForm = nullptr;
+}
+
+void Form::Unload()
+{
+    if (!loaded_ || unloading_)
+        return;
+    unloading_ = true;
+    Form_Unload();
+    hide();
+    if (activeForm == this)
+        activeForm = nullptr;
+    loaded_ = false;
+    unloading_ = false;
+    if (--openForms == 0)
+        End();
+}
+
+int Form::Width() const
+{
+    return frameGeometry().width() * twipsPerPixel;
+}
+
+void Form::becomeActive()
+{
+    if (activeForm == this)
+        return;
+    activeForm = this;
+    Form_Activate();
+}
+
+bool Form::event(QEvent* event)
+{
+    // Activation coming back from another program is not an activation of the program's.
+    if (event->type() == QEvent::WindowActivate && loaded_ && isVisible())
+        becomeActive();
+    return QWidget::event(event);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        resizeLayers();
+        Form_Resize();
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    resizeLayers();
+    if (shownOnce_)
+        Form_Resize();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Unload();
+}
+
+void Form::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF at = userPoint(event->position());
+    Form_MouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = userPoint(event->position());
+    Form_MouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF at = userPoint(event->position());
+    Form_MouseUp(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void Form::resizeLayers()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    if (persistent_.size() == device && persistent_.devicePixelRatio() == ratio)
+        return;
+    endPainting();
+    auto resized = [&](const QImage& old, const QColor& fill) {
+        QImage image(device, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(fill);
+        if (!old.isNull() && !image.isNull()) {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, old);
+        }
+        return image;
+    };
+    persistent_ = resized(persistent_, backColor_);
+    overlay_ = resized(overlay_, Qt::transparent);
+}
+
+QPainter& Form::painterOn(QImage& layer)
+{
+    if (painter_.isActive() && painter_.device() == &layer)
+        return painter_;
+    endPainting();
+    painter_.begin(&layer);
+    return painter_;
+}
+
+void Form::endPainting()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void Form::Scale(double x1, double y1, double x2, double y2)
+{
+    scale_ = UserScale::fromCorners(x1, y1, x2, y2, size());
+}
+
+double Form::ScaleWidth() const
+{
+    return scale_.unitX * width();
+}
+
+double Form::ScaleHeight() const
+{
+    return scale_.unitY * height();
+}
+
+void Form::setBackColor(const QColor& color)
+{
+    backColor_ = color;
+    endPainting();
+    persistent_.fill(backColor_);
+    overlay_.fill(Qt::transparent);
+    update();
+}
+
+void Form::setAutoRedraw(bool on)
+{
+    autoRedraw_ = on;
+}
+
+void Form::setFontName(const QString& family)
+{
+    fontSpec_.family = family;
+    printFont_ = makeFont(fontSpec_);
+}
+
+void Form::setFontSize(double points)
+{
+    fontSpec_.points = points;
+    printFont_ = makeFont(fontSpec_);
+}
+
+void Form::drawDot(QPainter& painter, QPointF at, const QColor& color)
+{
+    if (drawWidth_ == 1) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(QRectF(pixelIndex(at.x(), width()), pixelIndex(at.y(), height()), 1, 1), color);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const double radius = drawWidth_ / 2.0;
+    painter.drawEllipse(at, radius, radius);
+}
+
+void Form::PSet(double x, double y, const QColor& color)
+{
+    if (!fitsSingle(x) || !fitsSingle(y))
+        return;
+    const QPointF at = scale_.toPixel(x, y);
+    const double reach = drawWidth_;
+    if (at.x() < -reach || at.y() < -reach || at.x() > width() + reach || at.y() > height() + reach)
+        return;
+    drawDot(painterOn(drawingLayer()), at, color);
+    update();
+}
+
+void Form::Line(double x1, double y1, double x2, double y2, const QColor& color)
+{
+    if (!fitsSingle(x1) || !fitsSingle(y1) || !fitsSingle(x2) || !fitsSingle(y2))
+        return;
+    const auto visible = clipSegment(scale_.toPixel(x1, y1), scale_.toPixel(x2, y2), size(), drawWidth_ + 2.0);
+    if (!visible)
+        return;
+    QPainter& painter = painterOn(drawingLayer());
+    QLineF line = *visible;
+    if (line.p1() == line.p2()) {
+        drawDot(painter, line.p1(), color);
+        update();
+        return;
+    }
+    // Lines along an axis are snapped to whole pixels and drawn crisp; slanted ones smooth.
+    const bool crisp = axisParallel(line);
+    if (crisp && line.y1() == line.y2()) {
+        const double y = snapped(line.y1(), height(), drawWidth_);
+        line.setLine(line.x1(), y, line.x2(), y);
+    } else if (crisp) {
+        const double x = snapped(line.x1(), width(), drawWidth_);
+        line.setLine(x, line.y1(), x, line.y2());
+    }
+    painter.setRenderHint(QPainter::Antialiasing, !crisp);
+    painter.setPen(QPen(color, drawWidth_, Qt::SolidLine, drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap));
+    painter.drawLine(line);
+    update();
+}
+
+void Form::Print(const QString& text)
+{
+    if (!fitsSingle(currentX_) || !fitsSingle(currentY_))
+        return;
+    const QPointF at = scale_.toPixel(currentX_, currentY_);
+    if (std::fabs(at.x()) > 1e6 || std::fabs(at.y()) > 1e6)
+        return;
+    QPainter& painter = painterOn(drawingLayer());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setFont(printFont_);
+    painter.setPen(foreColor_);
+    painter.drawText(at + QPointF(0, QFontMetricsF(printFont_).ascent()), text);
+    update();
+}
+
+void Form::Print(double number)
+{
+    Print(paddedNumberText(number));
+}
+
+void Form::Cls()
+{
+    endPainting();
+    if (autoRedraw_)
+        persistent_.fill(backColor_);
+    overlay_.fill(Qt::transparent);
+    currentX_ = 0;
+    currentY_ = 0;
+    update();
+}
+
+void Form::Refresh()
+{
+    repaint();
+}
+
+void Form::bringToFront(const WindowlessControl& control)
+{
+    const auto it = std::find_if(windowless_.begin(), windowless_.end(),
+                                 [&](const auto& owned) { return owned.get() == &control; });
+    if (it != windowless_.end())
+        std::rotate(it, it + 1, windowless_.end());
+    update();
+}
+
+void Form::paintEvent(QPaintEvent*)
+{
+    endPainting();
+    QPainter painter(this);
+    painter.drawImage(0, 0, persistent_);
+    painter.drawImage(0, 0, overlay_);
+    for (const auto& control : windowless_) {
+        if (control->isVisible())
+            control->paint(painter);
+    }
+}
+
+} // namespace forms

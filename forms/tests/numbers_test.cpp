@@ -1,0 +1,106 @@
+#include "numbers.h"
+
+#include <QTest>
+#include <cfloat>
+
+using namespace forms;
+
+class NumbersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void leadingNumberReadsThePrefix_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("plain") << "2" << 2.0;
+        QTest::newRow("blanks and sign") << "  -1.5" << -1.5;
+        QTest::newRow("plus sign") << "+3" << 3.0;
+        QTest::newRow("point first") << ".5" << 0.5;
+        QTest::newRow("trailing point") << "7." << 7.0;
+        QTest::newRow("stops at text") << "12abc" << 12.0;
+        QTest::newRow("second point ends it") << "1.2.3" << 1.2;
+        QTest::newRow("exponent") << "1.5e2" << 150.0;
+        QTest::newRow("signed exponent") << "25E-1" << 2.5;
+        QTest::newRow("exponent without digits") << "3e" << 3.0;
+        QTest::newRow("exponent sign without digits") << "3e+x" << 3.0;
+        QTest::newRow("text") << "abc" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("sign only") << "-" << 0.0;
+        QTest::newRow("point only") << "." << 0.0;
+        QTest::newRow("blank inside") << "1 2" << 1.0;
+        QTest::newRow("full-width digits") << QString::fromUtf8("２") << 0.0;
+        QTest::newRow("overflow") << "1e999" << DBL_MAX;
+        QTest::newRow("negative overflow") << "-1e999" << -DBL_MAX;
+        QTest::newRow("long overflow") << QString(400, u'9') << DBL_MAX;
+        QTest::newRow("underflow") << "1e-999" << 0.0;
+        QTest::newRow("huge exponent") << "1e99999999999999999999999" << DBL_MAX;
+        QTest::newRow("largest") << "1.7976931348623157e308" << DBL_MAX;
+    }
+    void leadingNumberReadsThePrefix()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(leadingNumber(text), expected);
+    }
+
+    void standardFormWritesShortestText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("whole") << 2.0 << "2";
+        QTest::newRow("half") << 0.5 << "0.5";
+        QTest::newRow("negative half") << -0.5 << "-0.5";
+        QTest::newRow("fifteen digits") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("large plain") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("needs exponent") << 1e16 << "1E+16";
+        QTest::newRow("fifteen-digit boundary") << 1e15 << "1E+15";
+        QTest::newRow("small") << 0.0001 << "0.0001";
+        QTest::newRow("tiny") << 0.00001 << "1E-05";
+        QTest::newRow("largest") << DBL_MAX << "1.79769313486232E+308";
+    }
+    void standardFormWritesShortestText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(standardNumberText(value), expected);
+    }
+
+    void standardFormReadsBack_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("step") << 12.5;
+        QTest::newRow("negative") << -3.25;
+        QTest::newRow("exponent") << 2.5e20;
+        QTest::newRow("largest") << DBL_MAX;
+    }
+    void standardFormReadsBack()
+    {
+        QFETCH(double, value);
+        const double back = leadingNumber(standardNumberText(value));
+        QVERIFY(std::isfinite(back));
+        QVERIFY(qAbs(back - value) <= qAbs(value) * 1e-14);
+    }
+
+    void paddedFormHasBlankUnlessNegative_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << 0.0 << " 0";
+        QTest::newRow("three") << 3.0 << " 3";
+        QTest::newRow("forty-five") << 45.0 << " 45";
+        QTest::newRow("245") << 245.0 << " 245";
+        QTest::newRow("minus one") << -1.0 << "-1";
+    }
+    void paddedFormHasBlankUnlessNegative()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(paddedNumberText(value), expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(NumbersTest)
+#include "numbers_test.moc"

@@ -1,0 +1,188 @@
+#include "controls.h"
+#include "form.h"
+#include "windowless.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace forms;
+
+namespace {
+
+// A window with graph coordinates: x from -10 to 10, y from 10 down to -10 over 200 × 200 pixels.
+class GraphForm : public Form {
+public:
+    GraphForm()
+    {
+        resize(200, 200);
+    }
+    int loads = 0;
+
+protected:
+    void Form_Load() override
+    {
+        ++loads;
+        Scale(-10, 10, 10, -10);
+    }
+};
+
+QColor pixelAt(QWidget& window, int x, int y)
+{
+    return window.grab().toImage().pixelColor(x, y);
+}
+
+} // namespace
+
+class SurfaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void userCoordinatesGrowUpwards()
+    {
+        GraphForm form;
+        form.Show();
+        QCOMPARE(form.ScaleWidth(), 20.0);
+        QCOMPARE(form.ScaleHeight(), -20.0);
+        form.PSet(5, 5, Qt::red);
+        QCOMPARE(pixelAt(form, 150, 50), QColor(Qt::red));
+    }
+
+    void clsKeepsOnlyPersistentDrawing()
+    {
+        GraphForm form;
+        form.Show();
+        form.setAutoRedraw(true);
+        form.Line(-10, 0, 10, 0, Qt::blue);
+        form.setAutoRedraw(false);
+        form.Line(0, -10, 0, 10, Qt::red);
+        form.repaint(); // a repaint keeps both
+        QCOMPARE(pixelAt(form, 100, 30), QColor(Qt::red));
+        form.Cls();
+        QCOMPARE(pixelAt(form, 100, 30), QColor(Qt::white));
+        QCOMPARE(pixelAt(form, 30, 100), QColor(Qt::blue));
+        form.setAutoRedraw(true);
+        form.Cls();
+        QCOMPARE(pixelAt(form, 30, 100), QColor(Qt::white));
+    }
+
+    void lineOnTheFarEdgeStaysVisible()
+    {
+        GraphForm form;
+        form.Show();
+        form.Line(10, -10, 10, 10, Qt::red); // x = 10 is the right edge
+        QCOMPARE(pixelAt(form, 199, 100), QColor(Qt::red));
+    }
+
+    void wideLineCoversItsWidth()
+    {
+        GraphForm form;
+        form.Show();
+        form.setDrawWidth(3);
+        form.Line(-10, 0, 10, 0, Qt::black);
+        const QImage image = form.grab().toImage();
+        int covered = 0;
+        for (int y = 90; y < 110; ++y)
+            covered += image.pixelColor(50, y) == QColor(Qt::black);
+        QCOMPARE(covered, 3);
+    }
+
+    void hugeCoordinatesDrawOnlyTheVisiblePart()
+    {
+        GraphForm form;
+        form.Show();
+        form.Line(-1e30, 1, 1e30, 1, Qt::red);
+        form.Line(-1e6, -1e6, 1e6, 1e6, Qt::blue);
+        // Beyond single precision nothing is drawn, and nothing breaks.
+        form.Line(-1e300, -2, 1e300, -2, Qt::green);
+        form.PSet(1e308, 1e308, Qt::green);
+        QCOMPARE(pixelAt(form, 20, 90), QColor(Qt::red));
+        QVERIFY(pixelAt(form, 150, 49).red() < 160); // smooth, so partly blue
+        QCOMPARE(pixelAt(form, 20, 120), QColor(Qt::white));
+    }
+
+    void loadRunsOnceOnFirstTouch()
+    {
+        GraphForm form;
+        form.Hide();
+        QCOMPARE(form.loads, 1);
+        form.Show();
+        form.Hide();
+        form.Show();
+        QCOMPARE(form.loads, 1);
+    }
+
+    void loadedElementCopiesFirstAndStartsHidden()
+    {
+        GraphForm form;
+        auto& ball = form.add<ShapeControl>(60 * 15, 60 * 15, 30 * 15, 30 * 15, Qt::yellow);
+        ControlArray<ShapeControl> balls(form, ball);
+        ShapeControl& copy = balls.Load();
+        QVERIFY(!copy.isVisible());
+        QCOMPARE(copy.Left(), ball.Left());
+        QCOMPARE(copy.BackColor(), QColor(Qt::yellow));
+        copy.setBackColor(Qt::blue);
+        copy.setVisible(true);
+        form.Show();
+        QCOMPARE(pixelAt(form, 75, 75), QColor(Qt::blue)); // the later element lies on top
+        form.bringToFront(ball);
+        QCOMPARE(pixelAt(form, 75, 75), QColor(Qt::yellow));
+    }
+
+    void lineControlIsDrawnOverTheSurface()
+    {
+        GraphForm form;
+        auto& line = form.add<LineControl>(0, 1500, 3000, 1500);
+        line.setBorderWidth(2);
+        form.Show();
+        QCOMPARE(pixelAt(form, 100, 99), QColor(Qt::black));
+        QCOMPARE(pixelAt(form, 100, 100), QColor(Qt::black));
+        QCOMPARE(pixelAt(form, 100, 101), QColor(Qt::white));
+        line.setVisible(false);
+        QCOMPARE(pixelAt(form, 100, 100), QColor(Qt::white));
+    }
+
+    void optionButtonsOfAFrameExcludeEachOther()
+    {
+        GraphForm form;
+        Frame frame(&form, {0, 0, 1500, 1500}, "f", {});
+        OptionButton first(frame, {0, 300, 1500, 300}, "a", {});
+        OptionButton second(frame, {0, 600, 1500, 300}, "b", {});
+        second.setValue(true);
+        QSignalSpy firstClicks(&first, &OptionButton::Click);
+        form.Show();
+        const QPoint indicator(5, first.height() / 2);
+        QTest::mouseClick(&first, Qt::LeftButton, {}, indicator);
+        QVERIFY(first.Value());
+        QVERIFY(!second.Value());
+        QTest::mouseClick(&first, Qt::LeftButton, {}, indicator); // already chosen: no new Click
+        QCOMPARE(firstClicks.count(), 1);
+    }
+
+    void timerStopsAtZeroInterval()
+    {
+        Timer timer(nullptr);
+        QSignalSpy ticks(&timer, &Timer::Tick);
+        timer.setInterval(5);
+        QVERIFY(ticks.wait(1000));
+        timer.setInterval(0);
+        QVERIFY(!timer.isTicking());
+        const int seen = ticks.count();
+        QTest::qWait(30);
+        QCOMPARE(ticks.count(), seen);
+    }
+
+    void lastUnloadEndsTheProgram()
+    {
+        GraphForm first;
+        GraphForm second;
+        first.Show();
+        second.Show();
+        first.Unload();
+        QVERIFY(!programEnded());
+        second.close();
+        QVERIFY(programEnded());
+    }
+};
+
+QTEST_MAIN(SurfaceTest)
+#include "surface_test.moc"

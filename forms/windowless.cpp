@@ -1,0 +1,90 @@
+#include "windowless.h"
+
+#include "form.h"
+#include "look.h"
+#include "mapping.h"
+
+namespace forms {
+
+namespace {
+
+double pixels(int twips)
+{
+    return twips / double(twipsPerPixel);
+}
+
+} // namespace
+
+void WindowlessControl::setVisible(bool visible)
+{
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    changed();
+}
+
+void WindowlessControl::changed() const
+{
+    form_->update();
+}
+
+void LineControl::setPlace(int x1, int y1, int x2, int y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    changed();
+}
+
+void LineControl::setBorderWidth(int pixels)
+{
+    borderWidth_ = qMax(1, pixels);
+    changed();
+}
+
+void LineControl::paint(QPainter& painter) const
+{
+    QLineF line(pixels(x1_), pixels(y1_), pixels(x2_), pixels(y2_));
+    // Lines along an axis cover whole pixels, as the surface's own lines do.
+    const double centre = borderWidth_ % 2 ? 0.5 : 0.0;
+    const bool crisp = line.x1() == line.x2() || line.y1() == line.y2();
+    if (crisp && line.y1() == line.y2())
+        line.setLine(line.x1(), std::floor(line.y1()) + centre, line.x2(), std::floor(line.y1()) + centre);
+    else if (crisp)
+        line.setLine(std::floor(line.x1()) + centre, line.y1(), std::floor(line.x1()) + centre, line.y2());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, !crisp);
+    painter.setPen(QPen(color_, borderWidth_, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(line);
+    painter.restore();
+}
+
+void ShapeControl::setTop(int top)
+{
+    if (top_ == top)
+        return;
+    top_ = top;
+    changed();
+}
+
+void ShapeControl::setBackColor(const QColor& fill)
+{
+    fill_ = fill;
+    changed();
+}
+
+void ShapeControl::paint(QPainter& painter) const
+{
+    const double diameter = pixels(qMin(width_, height_));
+    const QPointF centre(pixels(left_) + pixels(width_) / 2, pixels(top_) + pixels(height_) / 2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(fill_);
+    const double radius = (diameter - 1) / 2;
+    painter.drawEllipse(centre, radius, radius);
+    painter.restore();
+}
+
+} // namespace forms
