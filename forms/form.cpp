@@ -179,19 +179,38 @@ void Form::resizeLayers()
     if (persistent_.size() == device && persistent_.devicePixelRatio() == ratio)
         return;
     endPainting();
-    auto resized = [&](const QImage& old, const QColor& fill) {
-        QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    auto resized = [&](const QImage& old) {
+        QImage image(device, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
-        image.fill(fill);
+        image.fill(backColor_);
         if (!old.isNull() && !image.isNull()) {
             QPainter painter(&image);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(0, 0, old);
         }
         return image;
     };
-    persistent_ = resized(persistent_, backColor_);
-    overlay_ = resized(overlay_, Qt::transparent);
+    persistent_ = resized(persistent_);
+    screen_ = resized(screen_);
+    dot_ = QImage();
+}
+
+QImage& Form::drawingLayer()
+{
+    if (autoRedraw_) {
+        screenBehind_ = true;
+        return persistent_;
+    }
+    bringScreenUpToDate();
+    return screen_;
+}
+
+void Form::bringScreenUpToDate()
+{
+    if (!screenBehind_)
+        return;
+    endPainting(); // a painter still open on either image must not write into the shared copy
+    screen_ = persistent_; // shares until the first drawing on it
+    screenBehind_ = false;
 }
 
 QPainter& Form::painterOn(QImage& layer)
@@ -229,7 +248,7 @@ void Form::setBackColor(const QColor& color)
     backColor_ = color;
     endPainting();
     persistent_.fill(backColor_);
-    overlay_.fill(Qt::transparent);
+    screenBehind_ = true;
     update();
 }
 
@@ -253,15 +272,37 @@ void Form::setFontSize(double points)
 void Form::drawDot(QPainter& painter, QPointF at, const QColor& color)
 {
     if (drawWidth_ == 1) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(QRectF(pixelIndex(at.x(), width()), pixelIndex(at.y(), height()), 1, 1), color);
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    const double radius = drawWidth_ / 2.0;
-    painter.drawEllipse(at, radius, radius);
+    // Thousands of dots make one curve: each is a copy of one smooth dot, placed on the
+    // device pixel grid.
+    const QImage& dot = dotImage(color);
+    const qreal ratio = dot.devicePixelRatio();
+    const double side = dot.width();
+    const QPointF corner(std::round(at.x() * ratio - side / 2) / ratio, std::round(at.y() * ratio - side / 2) / ratio);
+    painter.drawImage(corner, dot);
+}
+
+const QImage& Form::dotImage(const QColor& color)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (!dot_.isNull() && dotColor_ == color && dot_.devicePixelRatio() == ratio && dotWidth_ == drawWidth_)
+        return dot_;
+    const int side = int(std::ceil(drawWidth_ * ratio));
+    dot_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    dot_.fill(Qt::transparent);
+    {
+        QPainter painter(&dot_);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(QRectF(0, 0, side, side));
+    }
+    dot_.setDevicePixelRatio(ratio);
+    dotColor_ = color;
+    dotWidth_ = drawWidth_;
+    return dot_;
 }
 
 void Form::PSet(double x, double y, const QColor& color)
@@ -330,7 +371,7 @@ void Form::Cls()
     endPainting();
     if (autoRedraw_)
         persistent_.fill(backColor_);
-    overlay_.fill(Qt::transparent);
+    screenBehind_ = true;
     currentX_ = 0;
     currentY_ = 0;
     update();
@@ -353,9 +394,9 @@ void Form::bringToFront(const WindowlessControl& control)
 void Form::paintEvent(QPaintEvent*)
 {
     endPainting();
+    bringScreenUpToDate();
     QPainter painter(this);
-    painter.drawImage(0, 0, persistent_);
-    painter.drawImage(0, 0, overlay_);
+    painter.drawImage(0, 0, screen_);
     for (const auto& control : windowless_) {
         if (control->isVisible())
             control->paint(painter);

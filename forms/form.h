@@ -15,9 +15,10 @@ namespace forms {
 class WindowlessControl;
 
 // A window of the program: its drawing surface, its windowless controls and its events.
-// Drawing with AutoRedraw on goes into the persistent image; with it off, into a layer of
-// its own over that image, which lasts until the next Cls (a repaint does not lose it).
-// Windowless controls (lines, shapes) are drawn over both; child widgets over everything.
+// Drawing with AutoRedraw on goes into the persistent image; with it off, onto the screen
+// image only, which starts from the persistent image and lasts until the next Cls or
+// persistent drawing (a mere repaint does not lose it). Windowless controls (lines,
+// shapes) are drawn over it; child widgets over everything.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -108,12 +109,14 @@ protected:
 private:
     void ensureLoaded();
     void becomeActive();
-    QImage& drawingLayer() { return autoRedraw_ ? persistent_ : overlay_; }
+    QImage& drawingLayer();
     QPainter& painterOn(QImage& layer);
+    void bringScreenUpToDate();
     void endPainting();
     void resizeLayers();
     QPointF userPoint(QPointF pixel) const { return scale_.toUser(pixel); }
     void drawDot(QPainter& painter, QPointF at, const QColor& color);
+    const QImage& dotImage(const QColor& color);
 
     bool loaded_ = false;
     bool unloading_ = false;
@@ -122,7 +125,8 @@ private:
 
     UserScale scale_;
     QImage persistent_;
-    QImage overlay_;
+    QImage screen_;
+    bool screenBehind_ = false; // the screen image must start again from the persistent one
     QPainter painter_;
     int drawWidth_ = 1;
     QColor foreColor_ = Qt::black;
@@ -132,6 +136,9 @@ private:
     double currentY_ = 0;
     FontSpec fontSpec_;
     QFont printFont_;
+    QImage dot_; // a smooth dot of the last width and colour used, drawn once and reused
+    QColor dotColor_;
+    int dotWidth_ = 0;
 
     std::vector<std::unique_ptr<WindowlessControl>> windowless_;
 };
