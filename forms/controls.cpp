@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,6 +28,7 @@ void setBackColor(QWidget& control, const QColor& color)
     QPalette palette = control.palette();
     palette.setColor(QPalette::Window, color);
     palette.setColor(QPalette::Base, color);
+    palette.setColor(control.backgroundRole(), color); // buttons fill with their own role
     control.setPalette(palette);
     control.setAutoFillBackground(true);
 }
@@ -38,6 +40,7 @@ Label::Label(QWidget* container, const Twips& where, const QString& caption, con
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
     setIndent(0);
+    fitCaption();
 }
 
 void Label::setCaption(const QString& caption)
@@ -46,6 +49,27 @@ void Label::setCaption(const QString& caption)
     setAccessibleName(caption);
     if (autoSize_)
         adjustSize();
+    else
+        fitCaption();
+}
+
+void Label::fitCaption()
+{
+    // The stand-in fonts run a little wider than the design fonts: narrow the letters
+    // rather than cut the last one off.
+    QFont narrowed = font();
+    narrowed.setStretch(QFont::Unstretched);
+    const double natural = QFontMetricsF(narrowed).horizontalAdvance(text());
+    if (natural > width() && natural > 0)
+        narrowed.setStretch(qMax(75, int(100 * width() / natural)));
+    setFont(narrowed);
+}
+
+void Label::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    if (!autoSize_)
+        fitCaption();
 }
 
 void Label::setTransparent()

@@ -77,6 +77,11 @@ void Form::ensureLoaded()
     Form_Load();
 }
 
+void Form::Load()
+{
+    ensureLoaded();
+}
+
 void Form::Show()
 {
     ensureLoaded();

@@ -30,6 +30,7 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     void setClientArea(const Twips& place); // the client area's place on the screen and size
     void setClientSize(int widthTwips, int heightTwips);
+    void Load();   // opens the window without showing it
     void Show();   // Visible = True: opens the window first when needed
     void Hide();   // Visible = False: likewise
     void Unload(); // runs the Unload step and closes; the program ends with the last window

@@ -1,0 +1,64 @@
+#include "form1.h"
+
+#include "form2.h"
+#include "form3.h"
+#include "numbers.h"
+
+using namespace graphLayout;
+
+Form1::Form1(Windows& windows)
+    : GraphWindow(windows, QStringLiteral("y=ax^2+b ver.Tovanel"), {QStringLiteral("ＭＳ Ｐゴシック"), 8.25}),
+      Label2(this, {120, 1200, 1095, 735}, QStringLiteral("y=x"), formulaFont(36)),
+      Label4(this, {120, 2520, 3015, 735}, QStringLiteral("y=x+"), formulaFont(36)),
+      Label3(this, {1200, 1200, 375, 375}, QStringLiteral("2"), exponentFont),
+      Label5(this, {1080, 2520, 375, 375}, QStringLiteral("2"), exponentFont),
+      Command1(this, {1560, 2160, 975, 375}, QStringLiteral("▲"), stepperButtonFont),
+      Text1(this, {1560, 2520, 975, 645}, QStringLiteral("0"), stepperBoxFont(26.25)),
+      Command2(this, {1560, 3120, 975, 375}, QStringLiteral("▼"), stepperButtonFont)
+{
+    setClientArea({675, 720, 11235, 7590});
+    makeFormulaLabel(Label2);
+    makeFormulaLabel(Label4);
+    makeExponentLabel(Label3);
+    makeExponentLabel(Label5);
+    makeStepperBox(Text1);
+    FinishLayout({120, 1920, 2295, 495}, {120, 3600, 2295, 495});
+    setTabOrder(&Text1, &Check1);
+    setTabOrder(&Check1, &Check2);
+    setTabOrder(&Check2, &Command1);
+    setTabOrder(&Command1, &Command2);
+    setTabOrder(&Command2, &Command7);
+    connect(&Command1, &forms::CommandButton::Click, this, [this] { StepValue(Text1, 0.5); });
+    connect(&Command2, &forms::CommandButton::Click, this, [this] { StepValue(Text1, -0.5); });
+}
+
+void Form1::DrawComparedGraph()
+{
+    if (Check2.Value() != 1)
+        return;
+    setDrawWidth(8);
+    const double b = forms::leadingNumber(Text1.text());
+    const View& v = view();
+    if (const auto range = sampleRange(v, v.xMax * v.xMax + b, 0, b))
+        PlotCurve(*range, [b](double x) { return x * x + b; }, forms::rgbColor(0x000000FF));
+    setDrawWidth(20);
+    PSet(0, 0, forms::QBColor(11));
+    PSet(0, b, forms::QBColor(11));
+    if (b != 0) {
+        setDrawWidth(arrowWidth);
+        const WholeNumbers up = ArrowsFromZeroUp(0.3);
+        for (double i = up.first; i <= up.last; ++i)
+            DrawUpDownArrow(i, i * i, b);
+        const WholeNumbers down = ArrowsFromMinusOneDown(0.3);
+        for (double i = down.last; i >= down.first; --i)
+            DrawUpDownArrow(i, i * i, b);
+    }
+    setDrawWidth(1);
+}
+
+void Form1::Command7_Click()
+{
+    Hide();
+    windows_.form2->Hide();
+    windows_.form3->Show();
+}

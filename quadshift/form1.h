@@ -1,0 +1,23 @@
+#pragma once
+
+#include "graphwindow.h"
+
+// y = x² + b: the compared parabola moved up or down by b.
+class Form1 : public GraphWindow {
+    Q_OBJECT
+
+public:
+    explicit Form1(Windows& windows);
+
+    forms::Label Label2;
+    forms::Label Label4;
+    forms::Label Label3;
+    forms::Label Label5;
+    forms::CommandButton Command1;
+    forms::TextBox Text1;
+    forms::CommandButton Command2;
+
+protected:
+    void DrawComparedGraph() override;
+    void Command7_Click() override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "graphwindow.h"
+
+// y = (x − b)²: the compared parabola moved sideways by b.
+class Form2 : public GraphWindow {
+    Q_OBJECT
+
+public:
+    explicit Form2(Windows& windows);
+
+    forms::Label Label2;
+    forms::Label Label4;
+    forms::Label Label3;
+    forms::Label Label5;
+    forms::CommandButton Command1;
+    forms::TextBox Text1;
+    forms::CommandButton Command2;
+
+protected:
+    void DrawComparedGraph() override;
+    void Command7_Click() override;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "controls.h"
+#include "form.h"
+#include "windows.h"
+
+// The title window: what to compare y = x² with, and the way into the graph windows.
+class Form3 : public forms::Form {
+    Q_OBJECT
+
+public:
+    explicit Form3(Windows& windows);
+
+    forms::Label Label2;
+    forms::Label Label1;
+    forms::Label Label5;
+    forms::Label Label6;
+    forms::Label Label3;
+    forms::Label Label4;
+    forms::Label Label7;
+    forms::CheckBox Check1;
+    forms::CheckBox Check2;
+    forms::CommandButton Command1;
+    forms::CommandButton Command2;
+
+protected:
+    void Form_Unload() override { UnloadOthers(windows_, *this); }
+
+private:
+    void Check1_Click();
+    void Check2_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void ChooseFirstRow();
+    void ChooseSecondRow();
+
+    Windows& windows_;
+};

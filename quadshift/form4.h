@@ -1,0 +1,26 @@
+#pragma once
+
+#include "graphwindow.h"
+
+// y = (x − p)² + q: the compared parabola moved sideways by p and up or down by q.
+class Form4 : public GraphWindow {
+    Q_OBJECT
+
+public:
+    explicit Form4(Windows& windows);
+
+    forms::Label Label2;
+    forms::Label Label4;
+    forms::Label Label3;
+    forms::Label Label5;
+    forms::CommandButton Command1;
+    forms::CommandButton Command6;
+    forms::TextBox Text1;
+    forms::TextBox Text4;
+    forms::CommandButton Command2;
+    forms::CommandButton Command5;
+
+protected:
+    void DrawComparedGraph() override;
+    void Command7_Click() override;
+};

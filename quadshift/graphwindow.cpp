@@ -1,0 +1,234 @@
+#include "graphwindow.h"
+
+#include "form3.h"
+#include "numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const forms::FontSpec gothic12{QStringLiteral("ＭＳ Ｐゴシック"), 12};
+const forms::FontSpec headingFont{QStringLiteral("ＭＳ Ｐゴシック"), 27.75, true};
+const forms::FontSpec switchFont{QStringLiteral("ＭＳ Ｐゴシック"), 15.75};
+
+constexpr double sampleStep = 0.01;
+constexpr int curveWidth = 8;
+constexpr int markerWidth = 20;
+constexpr double headBack = 0.5;
+constexpr double headSide = 0.3;
+
+const QColor arrowGreen = forms::rgbColor(0x0000FF00);
+const QColor arrowBlue = forms::rgbColor(0x00FF0000);
+
+} // namespace
+
+namespace graphLayout {
+
+void makeFormulaLabel(forms::Label& label)
+{
+    forms::setBackColor(label, Qt::white);
+}
+
+void makeExponentLabel(forms::Label& label)
+{
+    label.setTransparent();
+}
+
+void makeStepperBox(forms::TextBox& box)
+{
+    box.setAlignment(Qt::AlignCenter);
+    forms::setBackColor(box, Qt::white);
+}
+
+} // namespace graphLayout
+
+GraphWindow::GraphWindow(Windows& windows, const QString& caption, const forms::FontSpec& numberFont)
+    : Label1(this, {120, 120, 3255, 495}, QStringLiteral("グラフの比較"), headingFont),
+      Command7(this, {120, 720, 3255, 375}, QStringLiteral("タイトルに戻る"), gothic12),
+      Check1(this, {}, QStringLiteral("グラフをかく"), switchFont),
+      Check2(this, {}, QStringLiteral("グラフをかく"), switchFont),
+      windows_(windows),
+      numberFont_(numberFont)
+{
+    setCaption(caption);
+    setBackColor(Qt::white);
+    Label1.setForeColor(Qt::white);
+    forms::setBackColor(Label1, Qt::black);
+    connect(&Command7, &forms::CommandButton::Click, this, [this] { Command7_Click(); });
+}
+
+void GraphWindow::FinishLayout(const forms::Twips& check1, const forms::Twips& check2)
+{
+    for (forms::CheckBox* box : {&Check1, &Check2}) {
+        forms::setBackColor(*box, forms::rgbColor(0x00C0FFFF));
+        box->setValue(1);
+        box->hide();
+    }
+    forms::place(Check1, check1);
+    forms::place(Check2, check2);
+    // Labels lie under everything else; among them, later ones (the exponents) on top.
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control && !qobject_cast<QLabel*>(control))
+            control->raise();
+    }
+}
+
+void GraphWindow::Form_Load()
+{
+    mouseState_ = 1;
+    view_ = openedView(width(), height());
+    Hide();
+    windows_.form3->Show();
+}
+
+void GraphWindow::Form_Resize()
+{
+    Refresh();
+    Cls();
+    refitView(view_, width(), height());
+    Scale(view_.xMin, view_.yMax, view_.xMax, view_.yMin);
+    setBackColor(Qt::white);
+    DrawFrame();
+    DrawBaseGraph();
+    DrawComparedGraph();
+}
+
+void GraphWindow::DrawFrame()
+{
+    applyPan(view_);
+    Scale(view_.xMin, view_.yMax, view_.xMax, view_.yMin);
+    setBackColor(Qt::white);
+    setAutoRedraw(true);
+    Cls();
+
+    setTag(QStringLiteral("軸をかく"));
+    const QColor grid = forms::QBColor(7);
+    setDrawWidth(1);
+    for (double i = std::floor(view_.yMin); i <= view_.yMax; ++i)
+        Line(view_.xMin, i, view_.xMax, i, grid);
+    for (double i = std::floor(view_.xMin); i <= view_.xMax; ++i)
+        Line(i, view_.yMin, i, view_.yMax, grid);
+    setDrawWidth(3);
+    Line(view_.xMin, 0, view_.xMax, 0);
+    Line(0, view_.yMin, 0, view_.yMax);
+    setDrawWidth(10);
+    PSet(0, 0, forms::QBColor(1));
+    setDrawWidth(1);
+
+    setTag(QStringLiteral("メモリをいれる"));
+    DrawScaleNumbers();
+
+    setTag(QStringLiteral("式の表示"));
+    setAutoRedraw(false);
+    if (Check1.Value() == 1)
+        DrawBaseGraph();
+    if (Check2.Value() == 1)
+        DrawComparedGraph();
+}
+
+void GraphWindow::DrawScaleNumbers()
+{
+    struct ScaleNumber {
+        double number;
+        double dx;
+        double cy;
+    };
+    static constexpr ScaleNumber numbers[] = {
+        {0, -0.9, 0},    {-10, -10.8, 0}, {-5, -5.5, 0},   {5, 4.4, 0},     {10, 9.2, 0},
+        {10, -1.4, 10.5}, {5, -0.9, 5.5},  {-5, -1.0, -4.5}, {-10, -1.5, -9.5},
+    };
+    const double outerWidth = Width();
+    setFontName(numberFont_.family);
+    setFontSize(std::floor(outerWidth * 20 / 11490));
+    for (const ScaleNumber& n : numbers) {
+        setCurrentX(0.09 * outerWidth / 11490 + n.dx);
+        setCurrentY(n.cy);
+        Print(n.number);
+    }
+}
+
+void GraphWindow::DrawBaseGraph()
+{
+    if (Check1.Value() != 1)
+        return;
+    setDrawWidth(curveWidth);
+    if (const auto range = sampleRange(view_, view_.xMax * view_.xMax, 0, 0))
+        PlotCurve(*range, [](double x) { return x * x; }, ForeColor());
+    setDrawWidth(1);
+}
+
+void GraphWindow::PlotCurve(Range range, const std::function<double(double)>& f, const QColor& color)
+{
+    const double reach = pixelsToGraph(DrawWidth());
+    const SampleRun run = visibleSamples(range, view_.xMin - reach, view_.xMax + reach, sampleStep);
+    for (double k = run.first; k <= run.last; ++k) {
+        const double x = run.start + k * run.step;
+        PSet(x, f(x), color);
+    }
+}
+
+void GraphWindow::DrawUpDownArrow(double x, double y, double by)
+{
+    const double tip = y + by;
+    const double back = by > 0 ? tip - headBack : tip + headBack;
+    Line(x, y, x, tip, arrowGreen);
+    Line(x, tip, x - headSide, back, arrowGreen);
+    Line(x, tip, x + headSide, back, arrowGreen);
+}
+
+void GraphWindow::DrawSidewaysArrow(double x, double y, double by)
+{
+    const double tip = x + by;
+    const double back = by > 0 ? tip - headBack : tip + headBack;
+    Line(x, y, tip, y, arrowBlue);
+    Line(tip, y, back, y - headSide, arrowBlue);
+    Line(tip, y, back, y + headSide, arrowBlue);
+}
+
+WholeNumbers GraphWindow::ArrowsFromZeroUp(double right) const
+{
+    const double pen = pixelsToGraph(arrowWidth);
+    return wholeNumbersBetween(std::max(0.0, view_.xMin - pen - right), view_.xMax);
+}
+
+WholeNumbers GraphWindow::ArrowsFromMinusOneDown(double left) const
+{
+    const double pen = pixelsToGraph(arrowWidth);
+    return wholeNumbersBetween(view_.xMin, std::min(-1.0, view_.xMax + pen + left));
+}
+
+void GraphWindow::StepValue(forms::TextBox& box, double step)
+{
+    const double value = forms::leadingNumber(box.text()) + step;
+    box.setText(forms::standardNumberText(value));
+    Cls();
+    if (Check1.Value() == 1)
+        DrawBaseGraph();
+    if (Check2.Value() == 1)
+        DrawComparedGraph();
+}
+
+void GraphWindow::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double x, double y)
+{
+    if (mouseState_ == 2) {
+        mouseState_ = 1;
+        return;
+    }
+    dragX0_ = x;
+    dragY0_ = y;
+    mouseState_ = 2;
+}
+
+void GraphWindow::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y)
+{
+    if (mouseState_ == 1)
+        return;
+    view_.panX = x - dragX0_;
+    view_.panY = y - dragY0_;
+    Cls();
+    DrawFrame();
+    DrawBaseGraph();
+    DrawComparedGraph();
+}

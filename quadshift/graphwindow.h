@@ -1,0 +1,81 @@
+#pragma once
+
+#include "controls.h"
+#include "form.h"
+#include "view.h"
+#include "windows.h"
+
+#include <functional>
+
+// The kinds of control the graph windows are laid out with.
+namespace graphLayout {
+
+inline const forms::FontSpec stepperButtonFont{QStringLiteral("ＭＳ Ｐゴシック"), 14.25};
+inline forms::FontSpec formulaFont(double points) { return {QStringLiteral("HG行書体"), points}; }
+inline const forms::FontSpec exponentFont{QStringLiteral("HG行書体"), 15.75};
+inline forms::FontSpec stepperBoxFont(double points) { return {QStringLiteral("ＭＳ Ｐ明朝"), points}; }
+
+void makeFormulaLabel(forms::Label& label);  // white behind the text
+void makeExponentLabel(forms::Label& label); // the formula shows through
+void makeStepperBox(forms::TextBox& box);    // white, text centred
+
+} // namespace graphLayout
+
+// What the three graph windows share: the view, the frame, the base parabola, the
+// steppers' work, drag panning and the way back to the title window.
+class GraphWindow : public forms::Form {
+    Q_OBJECT
+
+public:
+    GraphWindow(Windows& windows, const QString& caption, const forms::FontSpec& numberFont);
+
+    const View& view() const { return view_; }
+    int mouseState() const { return mouseState_; }
+
+    forms::Label Label1;
+    forms::CommandButton Command7;
+    forms::CheckBox Check1;
+    forms::CheckBox Check2;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Activate() override { DrawFrame(); }
+    void Form_Unload() override { UnloadOthers(windows_, *this); }
+    void Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) override;
+    void Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) override;
+    void Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double, double) override { mouseState_ = 1; }
+
+    void DrawFrame();
+    void DrawBaseGraph();
+    virtual void DrawComparedGraph() = 0;
+    virtual void Command7_Click() = 0;
+
+    // The press of a stepper button: steps the box's value and draws both parabolas anew.
+    void StepValue(forms::TextBox& box, double step);
+    // Puts the graph switches at their places, ticked and hidden, and the buttons, boxes
+    // and switches over the labels.
+    void FinishLayout(const forms::Twips& check1, const forms::Twips& check2);
+
+    // Dots x = start + k * 0.01 of y = f(x) over the range, those that can be seen only.
+    void PlotCurve(Range range, const std::function<double(double)>& f, const QColor& color);
+    void DrawUpDownArrow(double x, double y, double by);
+    void DrawSidewaysArrow(double x, double y, double by);
+    // The whole numbers i from 0 up to xMax whose arrows, reaching `right` to the right of
+    // i, can be seen at all; and those from -1 down to xMin, reaching `left` to the left.
+    WholeNumbers ArrowsFromZeroUp(double right) const;
+    WholeNumbers ArrowsFromMinusOneDown(double left) const;
+    static constexpr int arrowWidth = 4;
+
+    Windows& windows_;
+
+private:
+    void DrawScaleNumbers();
+    double pixelsToGraph(double pixels) const { return pixels * (view_.xMax - view_.xMin) / qMax(1, width()); }
+
+    View view_;
+    double dragX0_ = 0;
+    double dragY0_ = 0;
+    int mouseState_ = 1;
+    forms::FontSpec numberFont_;
+};
