@@ -163,8 +163,8 @@ void GraphWindow::PlotCurve(Range range, const std::function<double(double)>& f,
 {
     const double reach = pixelsToGraph(DrawWidth());
     const SampleRun run = visibleSamples(range, view_.xMin - reach, view_.xMax + reach, sampleStep);
-    for (double k = run.first; k <= run.last; ++k) {
-        const double x = run.start + k * run.step;
+    for (double k = 0; k < run.count; ++k) {
+        const double x = run.firstX + k * run.step;
         PSet(x, f(x), color);
     }
 }

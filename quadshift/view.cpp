@@ -43,14 +43,19 @@ std::optional<Range> sampleRange(const View& view, double edgeValue, double cent
 
 SampleRun visibleSamples(Range range, double lo, double hi, double step)
 {
-    SampleRun run{range.start, step, 0, -1};
+    SampleRun run{0, step, 0};
     const double from = std::max(lo, range.start);
     const double to = std::min(hi, range.end);
     if (!std::isfinite(from) || !std::isfinite(to) || from > to)
         return run;
     // A hair of slack so that a point lying on an end by the arithmetic is kept.
-    run.first = std::max(0.0, std::ceil((from - range.start) / step - 1e-9));
-    run.last = std::floor((to - range.start) / step + 1e-9);
+    const double first = std::max(0.0, std::ceil((from - range.start) / step - 1e-9));
+    run.firstX = range.start + first * step;
+    // Far from its start a range cannot place its points to the step any more: then the
+    // visible ones start at the near end.
+    if (!(std::fabs(run.firstX - from) <= step))
+        run.firstX = from;
+    run.count = std::max(0.0, std::floor((to - run.firstX) / step + 1e-9) + 1);
     return run;
 }
 

@@ -34,13 +34,12 @@ struct Range {
 // its two crossings with the top edge, or nothing when it has none.
 std::optional<Range> sampleRange(const View& view, double edgeValue, double centre, double vertexY);
 
-// The run of sample points x = start + k * step of a range, limited to the k whose x lies
-// within [lo, hi].
+// The sample points x = start + k * step of a range that lie within [lo, hi], as the
+// first of them and their count.
 struct SampleRun {
-    double start = 0;
+    double firstX = 0;
     double step = 0;
-    double first = 0; // k of the first point
-    double last = -1; // k of the last point; last < first when there is none
+    double count = 0;
 };
 SampleRun visibleSamples(Range range, double lo, double hi, double step);
 

@@ -1,0 +1,135 @@
+#include "program.h"
+
+namespace {
+
+double unitPixels(const GraphWindow& window)
+{
+    return window.width() / (window.view().xMax - window.view().xMin);
+}
+
+int blackColumnOnRow(const QImage& image, int row, int from, int to)
+{
+    for (int x = from; x <= to; ++x) {
+        if (image.pixelColor(x, row) == QColor(Qt::black))
+            return x;
+    }
+    return -1;
+}
+
+} // namespace
+
+class DragTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theGrabbedPointFollowsThePointer_data()
+    {
+        QTest::addColumn<int>("buttonIndex");
+        QTest::newRow("left") << 0;
+        QTest::newRow("right") << 1;
+        QTest::newRow("middle") << 2;
+    }
+    void theGrabbedPointFollowsThePointer()
+    {
+        QFETCH(int, buttonIndex);
+        const Qt::MouseButton button = std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[buttonIndex];
+        Program program;
+        Form4& form = program.form4;
+        form.Show();
+        const View start = form.view();
+        const int unit = qRound(unitPixels(form));
+        QTest::mousePress(&form, button, {}, QPoint(500, 300));
+        QTest::mouseMove(&form, QPoint(500 + unit / 2, 300));
+        QTest::mouseMove(&form, QPoint(500 + unit, 300));
+        QTest::mouseRelease(&form, button, {}, QPoint(500 + unit, 300));
+        const double moved = unit / unitPixels(form);
+        QCOMPARE(form.view().xMin, start.xMin - moved);
+        QCOMPARE(form.view().xMax, start.xMax - moved);
+        QCOMPARE(form.view().yMax, start.yMax);
+        QCOMPARE(form.mouseState(), 1);
+        // The y axis and the base parabola's vertex stand one grid unit further right.
+        const QImage image = form.grab().toImage();
+        const int row = graphPixel(form, 0, -6.5).y();
+        const int axis = blackColumnOnRow(image, row, 300, 460);
+        QVERIFY(qAbs(axis - (graphPixel(form, 0, -6.5).x() - 1)) <= 1);
+        QVERIFY(qAbs(axis - (qRound(start.xMin * -unitPixels(form)) + unit - 1)) <= 1);
+    }
+
+    void movingUpMovesThePlaneUp()
+    {
+        Program program;
+        program.form1.Show();
+        const View start = program.form1.view();
+        QTest::mousePress(&program.form1, Qt::LeftButton, {}, QPoint(500, 300));
+        QTest::mouseMove(&program.form1, QPoint(500, 240));
+        const double moved = 60 / unitPixels(program.form1);
+        QVERIFY(qAbs(program.form1.view().yMin - (start.yMin - moved)) < 1e-9);
+    }
+
+    void stepsThatChangeNothing_data()
+    {
+        QTest::addColumn<QString>("steps"); // p press, s second press, m move, r release
+        QTest::newRow("moves without a press") << "mm";
+        QTest::newRow("press and release") << "pr";
+        QTest::newRow("second press ends the drag") << "psmm";
+        QTest::newRow("release ends the drag") << "prmm";
+    }
+    void stepsThatChangeNothing()
+    {
+        QFETCH(QString, steps);
+        Program program;
+        Form1& form = program.form1;
+        form.Show();
+        const View start = form.view();
+        QPoint at(400, 300);
+        for (QChar step : steps) {
+            if (step == u'p')
+                QTest::mousePress(&form, Qt::LeftButton, {}, at);
+            else if (step == u's')
+                QTest::mousePress(&form, Qt::RightButton, {}, at);
+            else if (step == u'r')
+                QTest::mouseRelease(&form, Qt::LeftButton, {}, at);
+            else
+                QTest::mouseMove(&form, at += QPoint(20, 10));
+        }
+        QCOMPARE(form.view().xMin, start.xMin);
+        QCOMPARE(form.view().yMin, start.yMin);
+        QCOMPARE(form.mouseState(), 1);
+    }
+
+    void activationRepeatsTheLastStep()
+    {
+        Program program;
+        QTest::mouseClick(&program.form3.Check1, Qt::LeftButton, {}, QPoint(8, 16));
+        press(program.form3.Command1);
+        Form1& form = program.form1;
+        QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(400, 300));
+        QTest::mouseMove(&form, QPoint(430, 300));
+        QTest::mouseMove(&form, QPoint(440, 300));
+        QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(440, 300));
+        const View dragged = form.view();
+        press(form.Command7);
+        press(program.form3.Command1);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.view().xMin, dragged.xMin - dragged.panX);
+        QVERIFY(dragged.panX > 0); // the last move went right
+    }
+
+    void aDragEndingWithoutMovementLeavesNothingToRepeat()
+    {
+        Program program;
+        Form1& form = program.form1;
+        form.Show();
+        QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(400, 300));
+        QTest::mouseMove(&form, QPoint(430, 300));
+        QTest::mouseMove(&form, QPoint(430, 300));
+        QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(430, 300));
+        const View dragged = form.view();
+        form.Hide();
+        form.Show();
+        QCOMPARE(form.view().xMin, dragged.xMin);
+    }
+};
+
+QTEST_MAIN(DragTest)
+#include "drag_test.moc"

@@ -1,0 +1,240 @@
+#include "program.h"
+
+#include <QApplication>
+#include <map>
+
+namespace {
+
+std::map<QString, QWidget*> controlsOf(Program& p)
+{
+    std::map<QString, QWidget*> c;
+    auto graph = [&](const QString& w, GraphWindow& form) {
+        c[w + ".Label1"] = &form.Label1;
+        c[w + ".Command7"] = &form.Command7;
+        c[w + ".Check1"] = &form.Check1;
+        c[w + ".Check2"] = &form.Check2;
+    };
+    graph("Form1", p.form1);
+    graph("Form2", p.form2);
+    graph("Form4", p.form4);
+    c["Form1.Label2"] = &p.form1.Label2;
+    c["Form1.Label3"] = &p.form1.Label3;
+    c["Form1.Label4"] = &p.form1.Label4;
+    c["Form1.Label5"] = &p.form1.Label5;
+    c["Form1.Command1"] = &p.form1.Command1;
+    c["Form1.Command2"] = &p.form1.Command2;
+    c["Form1.Text1"] = &p.form1.Text1;
+    c["Form2.Label2"] = &p.form2.Label2;
+    c["Form2.Label3"] = &p.form2.Label3;
+    c["Form2.Label4"] = &p.form2.Label4;
+    c["Form2.Label5"] = &p.form2.Label5;
+    c["Form2.Command1"] = &p.form2.Command1;
+    c["Form2.Command2"] = &p.form2.Command2;
+    c["Form2.Text1"] = &p.form2.Text1;
+    c["Form4.Label2"] = &p.form4.Label2;
+    c["Form4.Label3"] = &p.form4.Label3;
+    c["Form4.Label4"] = &p.form4.Label4;
+    c["Form4.Label5"] = &p.form4.Label5;
+    c["Form4.Command1"] = &p.form4.Command1;
+    c["Form4.Command2"] = &p.form4.Command2;
+    c["Form4.Command5"] = &p.form4.Command5;
+    c["Form4.Command6"] = &p.form4.Command6;
+    c["Form4.Text1"] = &p.form4.Text1;
+    c["Form4.Text4"] = &p.form4.Text4;
+    c["Form3.Label1"] = &p.form3.Label1;
+    c["Form3.Label2"] = &p.form3.Label2;
+    c["Form3.Label3"] = &p.form3.Label3;
+    c["Form3.Label4"] = &p.form3.Label4;
+    c["Form3.Label5"] = &p.form3.Label5;
+    c["Form3.Label6"] = &p.form3.Label6;
+    c["Form3.Label7"] = &p.form3.Label7;
+    c["Form3.Check1"] = &p.form3.Check1;
+    c["Form3.Check2"] = &p.form3.Check2;
+    c["Form3.Command1"] = &p.form3.Command1;
+    c["Form3.Command2"] = &p.form3.Command2;
+    return c;
+}
+
+QString textOf(QWidget* control)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        return box->text();
+    return {};
+}
+
+forms::Form* windowOf(Program& p, const QString& name)
+{
+    if (name == "Form1")
+        return &p.form1;
+    if (name == "Form2")
+        return &p.form2;
+    if (name == "Form3")
+        return &p.form3;
+    return &p.form4;
+}
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("Form1") << "Form1" << "y=ax^2+b ver.Tovanel" << QSize(749, 506);
+        QTest::newRow("Form2") << "Form2" << "y=(x-b)^2 ver.Tovanel" << QSize(749, 506);
+        QTest::newRow("Form3") << "Form3" << "Index0 ver.Tovanel" << QSize(586, 352);
+        QTest::newRow("Form4") << "Form4" << "Form4" << QSize(749, 506);
+    }
+    void windows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QSize, client);
+        Program program;
+        forms::Form* form = windowOf(program, window);
+        QCOMPARE(form->windowTitle(), caption);
+        QCOMPARE(form->size(), client);
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shown");
+        auto row = [](const char* control, QRect twips, const QString& text, bool shown = true) {
+            QTest::newRow(control) << QString(control) << twips << text << shown;
+        };
+        for (const char* w : {"Form1", "Form2", "Form4"}) {
+            const QString form(w);
+            QTest::newRow(qPrintable(form + ".Label1")) << form + ".Label1" << QRect(120, 120, 3255, 495) << "グラフの比較" << true;
+            QTest::newRow(qPrintable(form + ".Command7")) << form + ".Command7" << QRect(120, 720, 3255, 375) << "タイトルに戻る" << true;
+        }
+        row("Form1.Label2", {120, 1200, 1095, 735}, "y=x");
+        row("Form1.Label3", {1200, 1200, 375, 375}, "2");
+        row("Form1.Check1", {120, 1920, 2295, 495}, "グラフをかく", false);
+        row("Form1.Command1", {1560, 2160, 975, 375}, "▲");
+        row("Form1.Label4", {120, 2520, 3015, 735}, "y=x+");
+        row("Form1.Label5", {1080, 2520, 375, 375}, "2");
+        row("Form1.Text1", {1560, 2520, 975, 645}, "0");
+        row("Form1.Command2", {1560, 3120, 975, 375}, "▼");
+        row("Form1.Check2", {120, 3600, 2295, 495}, "グラフをかく", false);
+        row("Form2.Label2", {120, 1200, 1215, 735}, "y=x");
+        row("Form2.Label3", {1200, 1200, 375, 375}, "2");
+        row("Form2.Check1", {480, 1800, 2415, 495}, "グラフをかく", false);
+        row("Form2.Command1", {2040, 2040, 975, 375}, "▲");
+        row("Form2.Label5", {3120, 2160, 375, 375}, "2");
+        row("Form2.Label4", {120, 2400, 3255, 735}, "y=(x-   )");
+        row("Form2.Text1", {2040, 2400, 975, 645}, "0");
+        row("Form2.Command2", {2040, 3000, 975, 375}, "▼");
+        row("Form2.Check2", {480, 3360, 2415, 495}, "グラフをかく", false);
+        row("Form4.Label2", {120, 1200, 975, 615}, "y=x");
+        row("Form4.Label3", {960, 1200, 375, 375}, "2");
+        row("Form4.Check1", {120, 1800, 2415, 495}, "グラフをかく", false);
+        row("Form4.Command1", {1680, 2040, 975, 375}, "▲");
+        row("Form4.Command6", {3360, 2040, 975, 375}, "▲");
+        row("Form4.Label5", {2880, 2160, 375, 375}, "2");
+        row("Form4.Label4", {120, 2400, 3735, 735}, "y=(x-    )+");
+        row("Form4.Text1", {1680, 2400, 975, 645}, "0");
+        row("Form4.Text4", {3360, 2400, 975, 645}, "0");
+        row("Form4.Command2", {1680, 3000, 975, 375}, "▼");
+        row("Form4.Command5", {3360, 3000, 975, 375}, "▼");
+        row("Form4.Check2", {120, 3600, 2415, 495}, "グラフをかく", false);
+        row("Form3.Label2", {960, 1080, 1455, 1095}, "y=x");
+        row("Form3.Label3", {2280, 1200, 375, 375}, "2");
+        row("Form3.Label1", {2520, 1440, 3735, 495}, "と何を比較しますか");
+        row("Form3.Check1", {1200, 2640, 495, 495}, "");
+        row("Form3.Label5", {1680, 2640, 3615, 495}, "y=x +3 と比較する");
+        row("Form3.Label4", {2280, 2520, 375, 375}, "2");
+        row("Form3.Check2", {1200, 3600, 495, 495}, "");
+        row("Form3.Label6", {1680, 3600, 3735, 495}, "y=(x-2) と比較する");
+        row("Form3.Label7", {3000, 3360, 375, 375}, "2");
+        row("Form3.Command1", {5520, 2640, 2055, 1575}, "スタート");
+        row("Form3.Command2", {5520, 4440, 2055, 495}, "発展", false);
+    }
+    void controls()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, twips);
+        QFETCH(QString, text);
+        QFETCH(bool, shown);
+        Program program;
+        QWidget* widget = controlsOf(program).at(control);
+        QCOMPARE(widget->geometry(), forms::toPixels({twips.x(), twips.y(), twips.width(), twips.height()}));
+        QCOMPARE(textOf(widget), text);
+        QCOMPARE(!widget->isHidden(), shown);
+    }
+
+    void graphSwitchesStayTicked()
+    {
+        Program program;
+        for (GraphWindow* form : {static_cast<GraphWindow*>(&program.form1), static_cast<GraphWindow*>(&program.form2),
+                                  static_cast<GraphWindow*>(&program.form4)}) {
+            QCOMPARE(form->Check1.Value(), 1);
+            QCOMPARE(form->Check2.Value(), 1);
+        }
+    }
+
+    void buttonsLieOverLabels()
+    {
+        Program program;
+        program.form4.Show();
+        // Where a box and an exponent label overlap the box is on top; the exponent is over its formula.
+        QCOMPARE(program.form4.childAt(program.form4.Text1.geometry().center()), &program.form4.Text1);
+        QCOMPARE(program.form4.childAt(program.form4.Label5.geometry().center()), &program.form4.Label5);
+        QCOMPARE(program.form1.childAt(program.form1.Label5.geometry().center()), &program.form1.Label5);
+    }
+
+    void focusOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Form1") << "Form1" << QStringList{"Text1", "Command1", "Command2", "Command7"};
+        QTest::newRow("Form2") << "Form2" << QStringList{"Text1", "Command1", "Command2", "Command7"};
+        QTest::newRow("Form4") << "Form4"
+                               << QStringList{"Command7", "Command1", "Text1", "Command2", "Text4", "Command5", "Command6"};
+        QTest::newRow("Form3") << "Form3" << QStringList{"Check1", "Check2", "Command1"};
+        QTest::newRow("Form3 with 発展") << "Form3+" << QStringList{"Check1", "Check2", "Command1", "Command2"};
+    }
+    void focusOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        Program program;
+        if (window == "Form3+") {
+            press(program.form3.Label5);
+            press(program.form3.Command1);
+            program.form1.Hide();
+            program.form3.Show();
+            window = "Form3";
+        }
+        forms::Form* form = windowOf(program, window);
+        form->Show();
+        QApplication::setActiveWindow(form);
+        const auto controls = controlsOf(program);
+        QWidget* first = controls.at(window + "." + order.first());
+        first->setFocus();
+        QStringList seen;
+        for (int i = 0; i < order.size(); ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            for (const auto& [name, control] : controls) {
+                if (control == focused)
+                    seen << name.section('.', 1);
+            }
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QCOMPARE(seen, order);
+        QCOMPARE(QApplication::focusWidget(), first); // and round again
+    }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"

@@ -1,0 +1,146 @@
+#include "program.h"
+
+namespace {
+
+// Runs one step of a click sequence on the real controls.
+void act(Program& p, const QString& step)
+{
+    if (step == "check1")
+        QTest::mouseClick(&p.form3.Check1, Qt::LeftButton, {}, QPoint(8, p.form3.Check1.height() / 2));
+    else if (step == "check2")
+        QTest::mouseClick(&p.form3.Check2, Qt::LeftButton, {}, QPoint(8, p.form3.Check2.height() / 2));
+    else if (step == "label5")
+        press(p.form3.Label5);
+    else if (step == "label6")
+        press(p.form3.Label6);
+    else if (step == "start")
+        press(p.form3.Command1);
+    else if (step == "develop")
+        press(p.form3.Command2);
+    else if (step == "back1")
+        press(p.form1.Command7);
+    else if (step == "back2")
+        press(p.form2.Command7);
+    else if (step == "back4")
+        press(p.form4.Command7);
+    else
+        QFAIL(qPrintable("unknown step " + step));
+}
+
+QString visibleWindows(Program& p)
+{
+    QString visible;
+    const std::pair<char, forms::Form*> windows[] = {{'1', &p.form1}, {'2', &p.form2}, {'3', &p.form3}, {'4', &p.form4}};
+    for (const auto& [name, form] : windows) {
+        if (form->isVisible())
+            visible += QLatin1Char(name);
+    }
+    return visible;
+}
+
+const QColor green(0, 255, 0);
+
+} // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startShowsOnlyTheTitle()
+    {
+        Program program;
+        QCOMPARE(visibleWindows(program), QString("3"));
+        QVERIFY(program.form1.isLoaded());
+        QVERIFY(!program.form2.isLoaded());
+        QVERIFY(program.form3.Command2.isHidden());
+        QCOMPARE(program.form3.Check1.Value(), 0);
+        QCOMPARE(program.form3.Check2.Value(), 0);
+    }
+
+    void clickSequences_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("visible");
+        QTest::addColumn<bool>("developShown");
+        QTest::newRow("start before a choice") << QStringList{"start"} << "3" << false;
+        QTest::newRow("first choice") << QStringList{"check1", "start"} << "1" << true;
+        QTest::newRow("second choice leaves the title behind") << QStringList{"check2", "start"} << "23" << true;
+        QTest::newRow("label chooses its row") << QStringList{"label5", "start"} << "1" << true;
+        QTest::newRow("first choice from behind Form2") << QStringList{"label6", "start", "label5", "start"} << "12" << true;
+        QTest::newRow("back from Form1") << QStringList{"check1", "start", "back1"} << "3" << true;
+        QTest::newRow("back from Form2") << QStringList{"check2", "start", "back2"} << "3" << true;
+        QTest::newRow("advanced") << QStringList{"check1", "start", "back1", "develop"} << "4" << true;
+        QTest::newRow("back from Form4") << QStringList{"check2", "start", "back2", "develop", "back4"} << "3" << true;
+        QTest::newRow("start again") << QStringList{"check1", "start", "back1", "check2", "start"} << "2" << true;
+    }
+    void clickSequences()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, visible);
+        QFETCH(bool, developShown);
+        Program program;
+        for (const QString& step : steps)
+            act(program, step);
+        QCOMPARE(visibleWindows(program), visible);
+        QCOMPARE(!program.form3.Command2.isHidden(), developShown);
+    }
+
+    void choosingARow_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("chosen"); // the row ticked and green afterwards
+        QTest::newRow("tick the first") << QStringList{"check1"} << 1;
+        QTest::newRow("tick the second") << QStringList{"check2"} << 2;
+        QTest::newRow("untick the ticked first") << QStringList{"check1", "check1"} << 2;
+        QTest::newRow("untick the ticked second") << QStringList{"check2", "check2"} << 1;
+        QTest::newRow("label of the first") << QStringList{"check2", "label5"} << 1;
+        QTest::newRow("label of the second") << QStringList{"label6"} << 2;
+        QTest::newRow("label of the chosen row keeps it") << QStringList{"label6", "label6"} << 2;
+    }
+    void choosingARow()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, chosen);
+        Program program;
+        for (const QString& step : steps)
+            act(program, step);
+        Form3& title = program.form3;
+        QCOMPARE(title.Check1.Value(), chosen == 1 ? 1 : 0);
+        QCOMPARE(title.Check2.Value(), chosen == 2 ? 1 : 0);
+        const QImage picture = title.grab().toImage();
+        auto rowColor = [&](const QWidget& label) { return picture.pixelColor(label.geometry().topRight() + QPoint(-3, 3)); };
+        QCOMPARE(rowColor(title.Label5), chosen == 1 ? green : QColor(Qt::white));
+        QCOMPARE(rowColor(title.Label6), chosen == 2 ? green : QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(title.Check1.geometry().bottomRight() - QPoint(2, 2)), chosen == 1 ? green : QColor(Qt::white));
+    }
+
+    void windowsKeepTheirValues()
+    {
+        Program program;
+        act(program, "check1");
+        act(program, "start");
+        program.form1.Text1.setText("4");
+        act(program, "back1");
+        act(program, "start");
+        QCOMPARE(program.form1.Text1.text(), QString("4"));
+        QCOMPARE(program.form1.view().xMin, -12.0);
+    }
+
+    // Last: ending the program cannot be undone within one process.
+    void closingTheTitleEndsTheProgram()
+    {
+        Program program;
+        act(program, "check1");
+        act(program, "start");
+        act(program, "back1");
+        QVERIFY(!forms::programEnded());
+        program.form3.close();
+        QCOMPARE(visibleWindows(program), QString());
+        QVERIFY(!program.form1.isLoaded());
+        QVERIFY(!program.form2.isLoaded());
+        QVERIFY(forms::programEnded());
+    }
+};
+
+QTEST_MAIN(NavigationTest)
+#include "navigation_test.moc"
