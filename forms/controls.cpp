@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace forms {
 
@@ -116,6 +118,24 @@ void CommandButton::setBackColor(const QColor& color)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Button, color);
     setPalette(palette);
+}
+
+// A caption too wide for its button breaks into centred lines, as the layouts expect.
+void CommandButton::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect textArea = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (option.fontMetrics.horizontalAdvance(option.text) <= textArea.width()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    const QString caption = option.text;
+    option.text.clear();
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawItemText(textArea, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
+                         caption, QPalette::ButtonText);
 }
 
 CheckBox::CheckBox(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font)

@@ -56,6 +56,9 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class CheckBox : public QCheckBox {

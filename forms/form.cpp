@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace forms {
 
@@ -196,6 +197,7 @@ void Form::resizeLayers()
     };
     persistent_ = resized(persistent_);
     screen_ = resized(screen_);
+    persistentBlank_ = false;
     dot_ = QImage();
 }
 
@@ -203,6 +205,7 @@ QImage& Form::drawingLayer()
 {
     if (autoRedraw_) {
         screenBehind_ = true;
+        persistentBlank_ = false;
         return persistent_;
     }
     bringScreenUpToDate();
@@ -213,9 +216,26 @@ void Form::bringScreenUpToDate()
 {
     if (!screenBehind_)
         return;
-    endPainting(); // a painter still open on either image must not write into the shared copy
-    screen_ = persistent_; // shares until the first drawing on it
+    endPainting();
+    // Copied into the screen image's own buffer: a fresh buffer of a large window costs
+    // more than the copy.
+    if (screen_.size() == persistent_.size() && screen_.format() == persistent_.format() && !screen_.isNull())
+        std::memcpy(screen_.bits(), persistent_.constBits(), std::size_t(persistent_.sizeInBytes()));
+    else
+        screen_ = persistent_.copy();
     screenBehind_ = false;
+}
+
+void Form::clearPersistent()
+{
+    // Redrawing clears several times in a row; once is enough.
+    if (!persistentBlank_ || blankColor_ != backColor_) {
+        endPainting();
+        persistent_.fill(backColor_);
+        persistentBlank_ = true;
+        blankColor_ = backColor_;
+    }
+    screenBehind_ = true;
 }
 
 QPainter& Form::painterOn(QImage& layer)
@@ -252,8 +272,7 @@ void Form::setBackColor(const QColor& color)
 {
     backColor_ = color;
     endPainting();
-    persistent_.fill(backColor_);
-    screenBehind_ = true;
+    clearPersistent();
     update();
 }
 
@@ -375,7 +394,7 @@ void Form::Cls()
 {
     endPainting();
     if (autoRedraw_)
-        persistent_.fill(backColor_);
+        clearPersistent();
     screenBehind_ = true;
     currentX_ = 0;
     currentY_ = 0;

@@ -113,6 +113,7 @@ private:
     QImage& drawingLayer();
     QPainter& painterOn(QImage& layer);
     void bringScreenUpToDate();
+    void clearPersistent();
     void endPainting();
     void resizeLayers();
     QPointF userPoint(QPointF pixel) const { return scale_.toUser(pixel); }
@@ -128,6 +129,8 @@ private:
     QImage persistent_;
     QImage screen_;
     bool screenBehind_ = false; // the screen image must start again from the persistent one
+    bool persistentBlank_ = false; // nothing drawn on the persistent image since it was cleared
+    QColor blankColor_;
     QPainter painter_;
     int drawWidth_ = 1;
     QColor foreColor_ = Qt::black;
