@@ -22,6 +22,10 @@ Form1::Form1(Windows& windows)
     makeExponentLabel(Label3);
     makeExponentLabel(Label5);
     makeStepperBox(Text1);
+    // Read aloud with their raised exponents.
+    Label2.setAccessibleName(QStringLiteral("y=x²"));
+    Label4.setAccessibleName(QStringLiteral("y=x²+"));
+    Text1.setAccessibleName(QStringLiteral("b"));
     FinishLayout({120, 1920, 2295, 495}, {120, 3600, 2295, 495});
     setTabOrder(&Text1, &Check1);
     setTabOrder(&Check1, &Check2);

@@ -24,6 +24,10 @@ Form2::Form2(Windows& windows)
     makeExponentLabel(Label3);
     makeExponentLabel(Label5);
     makeStepperBox(Text1);
+    // Read aloud with their raised exponents.
+    Label2.setAccessibleName(QStringLiteral("y=x²"));
+    Label4.setAccessibleName(QStringLiteral("y=(x-b)²"));
+    Text1.setAccessibleName(QStringLiteral("b"));
     FinishLayout({480, 1800, 2415, 495}, {480, 3360, 2415, 495});
     setTabOrder(&Check1, &Text1);
     setTabOrder(&Text1, &Command1);

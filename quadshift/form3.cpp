@@ -39,8 +39,12 @@ Form3::Form3(Windows& windows)
         label->setTransparent();
     forms::setBackColor(Check1, Qt::white);
     forms::setBackColor(Check2, Qt::white);
-    Check1.setAccessibleName(Label5.text());
-    Check2.setAccessibleName(Label6.text());
+    // Read aloud with their raised exponents; each box by the row it chooses.
+    Label2.setAccessibleName(QStringLiteral("y=x²"));
+    Label5.setAccessibleName(QStringLiteral("y=x²+3 と比較する"));
+    Label6.setAccessibleName(QStringLiteral("y=(x-2)² と比較する"));
+    Check1.setAccessibleName(Label5.accessibleName());
+    Check2.setAccessibleName(Label6.accessibleName());
     Command1.setBackColor(paleGreen);
     Command2.setBackColor(paleGreen);
     Command2.hide();

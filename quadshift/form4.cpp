@@ -29,6 +29,11 @@ Form4::Form4(Windows& windows)
     makeExponentLabel(Label5);
     makeStepperBox(Text1);
     makeStepperBox(Text4);
+    // Read aloud with their raised exponents.
+    Label2.setAccessibleName(QStringLiteral("y=x²"));
+    Label4.setAccessibleName(QStringLiteral("y=(x-p)²+q"));
+    Text1.setAccessibleName(QStringLiteral("p"));
+    Text4.setAccessibleName(QStringLiteral("q"));
     FinishLayout({120, 1800, 2415, 495}, {120, 3600, 2415, 495});
     setTabOrder(&Command7, &Check1);
     setTabOrder(&Check1, &Command1);

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <map>
 
@@ -171,6 +172,31 @@ private slots:
         QCOMPARE(widget->geometry(), forms::toPixels({twips.x(), twips.y(), twips.width(), twips.height()}));
         QCOMPARE(textOf(widget), text);
         QCOMPARE(!widget->isHidden(), shown);
+    }
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("heading") << "Form1.Label1" << "グラフの比較";
+        QTest::newRow("back button") << "Form2.Command7" << "タイトルに戻る";
+        QTest::newRow("base formula") << "Form1.Label2" << "y=x²";
+        QTest::newRow("compared formula, Form1") << "Form1.Label4" << "y=x²+";
+        QTest::newRow("compared formula, Form4") << "Form4.Label4" << "y=(x-p)²+q";
+        QTest::newRow("stepper button") << "Form4.Command6" << "▲";
+        QTest::newRow("stepper box") << "Form4.Text4" << "q";
+        QTest::newRow("first row box") << "Form3.Check1" << "y=x²+3 と比較する";
+        QTest::newRow("second row") << "Form3.Label6" << "y=(x-2)² と比較する";
+        QTest::newRow("start") << "Form3.Command1" << "スタート";
+    }
+    void accessibleNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        Program program;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(controlsOf(program).at(control));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 
     void graphSwitchesStayTicked()
