@@ -331,7 +331,7 @@ const QImage& Form::dotImage(const QColor& color)
 
 void Form::PSet(double x, double y, const QColor& color)
 {
-    if (!fitsSingle(x) || !fitsSingle(y))
+    if (hasNoSurface() || !fitsSingle(x) || !fitsSingle(y))
         return;
     const QPointF at = scale_.toPixel(x, y);
     const double reach = drawWidth_;
@@ -343,7 +343,7 @@ void Form::PSet(double x, double y, const QColor& color)
 
 void Form::Line(double x1, double y1, double x2, double y2, const QColor& color)
 {
-    if (!fitsSingle(x1) || !fitsSingle(y1) || !fitsSingle(x2) || !fitsSingle(y2))
+    if (hasNoSurface() || !fitsSingle(x1) || !fitsSingle(y1) || !fitsSingle(x2) || !fitsSingle(y2))
         return;
     const auto visible = clipSegment(scale_.toPixel(x1, y1), scale_.toPixel(x2, y2), size(), drawWidth_ + 2.0);
     if (!visible)
@@ -372,7 +372,7 @@ void Form::Line(double x1, double y1, double x2, double y2, const QColor& color)
 
 void Form::Print(const QString& text)
 {
-    if (!fitsSingle(currentX_) || !fitsSingle(currentY_))
+    if (hasNoSurface() || !fitsSingle(currentX_) || !fitsSingle(currentY_))
         return;
     const QPointF at = scale_.toPixel(currentX_, currentY_);
     if (std::fabs(at.x()) > 1e6 || std::fabs(at.y()) > 1e6)

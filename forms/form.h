@@ -117,6 +117,7 @@ private:
     void endPainting();
     void resizeLayers();
     QPointF userPoint(QPointF pixel) const { return scale_.toUser(pixel); }
+    bool hasNoSurface() const { return persistent_.isNull(); } // a window without width or height
     void drawDot(QPainter& painter, QPointF at, const QColor& color);
     const QImage& dotImage(const QColor& color);
 

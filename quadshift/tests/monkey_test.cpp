@@ -1,0 +1,190 @@
+#include "program.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+namespace {
+
+// Ends the run, naming the seed, when one step does not come back.
+class Watchdog {
+public:
+    Watchdog()
+        : thread_([this] {
+              int quiet = 0;
+              while (!stop_) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                  const long seen = steps_;
+                  quiet = seen == lastSeen_ ? quiet + 1 : 0;
+                  lastSeen_ = seen;
+                  if (quiet > 100) {
+                      std::fprintf(stderr, "no answer for 10 s: seed %u, step %ld\n", seed_.load(), seen);
+                      std::abort();
+                  }
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    void step(unsigned seed)
+    {
+        seed_ = seed;
+        ++steps_;
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::atomic<long> steps_{0};
+    std::atomic<unsigned> seed_{0};
+    long lastSeen_ = -1;
+    std::thread thread_;
+};
+
+const QStringList nastyTexts = {
+    "1e999", "-1e999", "nan", "inf", "-0", "1e-400", "１２", "0x10", "1.5.5", "  -", "\t3", QString(300, u'9'),
+    "1e308", "-1.79769313486232E+308", QString::fromUtf8("\u0001\u0007"), "e5", ".", "+.5e+",
+};
+
+QString randomText(std::mt19937& random)
+{
+    if (random() % 2)
+        return nastyTexts[int(random() % nastyTexts.size())];
+    QString text;
+    const int length = int(random() % 12);
+    for (int i = 0; i < length; ++i)
+        text += QChar(u"0123456789.-+eE xａ"[random() % 17]);
+    return text;
+}
+
+// Types any text, control characters and full-width letters included, as key events.
+void typeText(QWidget* target, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+bool viewIsFinite(const View& v)
+{
+    for (double value : {v.xMin, v.xMax, v.xSpan, v.ySpan, v.yMin, v.yMax, v.panX, v.panY}) {
+        if (!std::isfinite(value))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomLesson_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        const QByteArray chosen = qgetenv("MONKEY_SEED"); // to replay a failing run
+        if (!chosen.isEmpty()) {
+            QTest::newRow("chosen") << chosen.toUInt();
+            return;
+        }
+        for (unsigned seed : {1u, 2u, 3u, 4u})
+            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    }
+    void randomLesson()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        Watchdog watchdog;
+        Program program;
+        GraphWindow* graphs[] = {&program.form1, &program.form2, &program.form4};
+        forms::Form* all[] = {&program.form1, &program.form2, &program.form3, &program.form4};
+        for (int step = 0; step < 3000; ++step) {
+            watchdog.step(seed);
+            const QString where = QString("seed %1, step %2").arg(seed).arg(step);
+            QList<forms::Form*> visible;
+            for (forms::Form* form : all) {
+                if (form->isVisible())
+                    visible << form;
+            }
+            QVERIFY2(!visible.isEmpty(), qPrintable(where + ": no window left"));
+            forms::Form* form = visible[int(random() % visible.size())];
+            bool choiceClicked = false;
+            switch (random() % 8) {
+            case 0:
+            case 1: { // click any shown control
+                QList<QWidget*> controls;
+                for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (child->isVisible())
+                        controls << child;
+                }
+                QWidget* control = controls[int(random() % controls.size())];
+                choiceClicked = form == &program.form3 &&
+                                (control == &program.form3.Check1 || control == &program.form3.Check2 ||
+                                 control == &program.form3.Label5 || control == &program.form3.Label6);
+                QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, control->height() / 2));
+                break;
+            }
+            case 2: { // type into a text box
+                const auto boxes = form->findChildren<forms::TextBox*>();
+                if (boxes.isEmpty())
+                    break;
+                forms::TextBox* box = boxes[int(random() % boxes.size())];
+                box->selectAll();
+                typeText(box, randomText(random));
+                break;
+            }
+            case 3:
+            case 4: { // drag with any button
+                const Qt::MouseButton button = std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[random() % 3];
+                QPoint at(int(random() % qMax(1, form->width())), int(random() % qMax(1, form->height())));
+                QTest::mousePress(form, button, {}, at);
+                for (int move = int(random() % 6); move > 0; --move)
+                    QTest::mouseMove(form, at += QPoint(int(random() % 81) - 40, int(random() % 81) - 40));
+                if (random() % 4)
+                    QTest::mouseRelease(form, button, {}, at);
+                break;
+            }
+            case 5: { // resize, to nothing too
+                const int width = random() % 5 ? int(random() % 1600) : 0;
+                const int height = random() % 5 ? int(random() % 1200) : 0;
+                form->resize(width, height);
+                break;
+            }
+            case 6: // minimise and restore
+                form->showMinimized();
+                form->showNormal();
+                break;
+            default: // keys to whatever has the focus
+                if (QWidget* focused = form->focusWidget())
+                    QTest::keyClick(focused, std::array{Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Up}[random() % 4]);
+                break;
+            }
+            for (GraphWindow* graph : graphs)
+                QVERIFY2(!graph->isLoaded() || viewIsFinite(graph->view()), qPrintable(where + ": view not finite"));
+            if (choiceClicked)
+                QVERIFY2(program.form3.Check1.Value() + program.form3.Check2.Value() == 1,
+                         qPrintable(where + ": not exactly one row chosen"));
+        }
+        // And the lesson ends by closing some window.
+        forms::Form* closing = all[random() % 4];
+        closing->Show();
+        closing->close();
+        for (forms::Form* form : all)
+            QVERIFY2(!form->isVisible() && !form->isLoaded(), qPrintable(QString("seed %1: a window outlived the close").arg(seed)));
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"
