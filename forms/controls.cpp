@@ -181,7 +181,9 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base)); // the system's window colour
     painter.setRenderHint(QPainter::Antialiasing, true);
-    picture_.render(&painter, QRectF(QPointF(0, 0), natural_));
+    const QRectF picture(QPointF(0, 0), natural_);
+    painter.setClipRect(picture); // whatever the source draws past its own size is not part of the picture
+    picture_.render(&painter, picture);
 }
 
 Timer::Timer(QObject* owner) : QObject(owner)

@@ -1,0 +1,168 @@
+#include "form1.h"
+
+#include "fall.h"
+
+using forms::FontSpec;
+
+namespace {
+
+const QString designFont = QStringLiteral("ＭＳ Ｐゴシック");
+const FontSpec captionFont{designFont, 12, true}; // frames and buttons
+const FontSpec optionFont{designFont, 12};
+const FontSpec secondsFont{designFont, 20.25, true};
+
+const QColor lavender = forms::rgbColor(0x00FFC0C0);
+const QColor pink = forms::rgbColor(0x00FFC0FF);
+const QColor lightYellow = forms::rgbColor(0x00C0FFFF);
+
+constexpr int ballLeft = 3900;
+constexpr int ballWidth = 375;
+constexpr int ballHeight = 495;
+constexpr int trailBalls = 8;
+constexpr int scaleTicks = 50; // tick lines after Line3(0)
+constexpr int tickStep = 125;  // 5 m at 25 twips to the metre
+
+} // namespace
+
+Form1::Form1()
+    : Picture1(this, {120, 68, 3735, 7455}, QStringLiteral(":/pictures/tower.svg"), {253, 414}),
+      Shape1(*this, add<forms::ShapeControl>(ballLeft, fall::startTop, ballWidth, ballHeight, forms::rgbColor(0x0000FFFF))),
+      Line2(add<forms::LineControl>(5520, 480, 6720, 480)),
+      Line3(*this, add<forms::LineControl>(5520, 840, 6720, 840)),
+      Line1(add<forms::LineControl>(360, 6240, 8000, 6240)),
+      Picture2(this, {6600, 120, 2640, 7455}, QStringLiteral(":/pictures/watcher.svg"), {183, 415}),
+      Timer1(this),
+      Frame1(this, {9480, 240, 1815, 1095}, QStringLiteral("目盛り"), captionFont),
+      Option1(Frame1, {240, 360, 975, 375}, QStringLiteral("あり"), optionFont),
+      Option2(Frame1, {240, 720, 1215, 300}, QStringLiteral("なし"), optionFont),
+      Frame2(this, {9480, 1440, 1815, 1575}, QStringLiteral("データ表示"), captionFont),
+      Option3(Frame2, {240, 360, 1335, 255}, QStringLiteral("すべて"), optionFont),
+      Option5(Frame2, {240, 720, 1335, 255}, QStringLiteral("前半のみ"), optionFont),
+      Option4(Frame2, {240, 1080, 1095, 255}, QStringLiteral("なし"), optionFont),
+      Frame3(this, {9480, 3120, 1815, 1215}, QStringLiteral("ボールの跡"), captionFont),
+      Option6(Frame3, {240, 360, 1095, 375}, QStringLiteral("残す"), optionFont),
+      Option7(Frame3, {240, 720, 1215, 375}, QStringLiteral("残さない"), optionFont),
+      Label1(this, {10320, 4560, 840, 405}, QStringLiteral("□秒"), secondsFont),
+      Command2(this, {9480, 5160, 1815, 735}, QStringLiteral("　ボール落下　 (１秒毎)"), captionFont),
+      Command3(this, {9480, 6000, 1815, 735}, QStringLiteral("　ボール落下　 (２秒毎)"), captionFont),
+      Command1(this, {10080, 6960, 1215, 495}, QStringLiteral("終了"), captionFont)
+{
+    setCaption(QStringLiteral("４．関数(r.Salvi)"));
+    setClientArea({255, 735, 11460, 7590});
+    setFixedSize(size());
+
+    Line1.setBorderWidth(2);
+    // The option buttons take their frame's colour by showing it through.
+    forms::setBackColor(Frame1, lavender);
+    forms::setBackColor(Frame2, pink);
+    forms::setBackColor(Frame3, lightYellow);
+    Option2.setValue(true);
+    Option4.setValue(true);
+    Option7.setValue(true);
+    forms::setBackColor(Label1, forms::rgbColor(0x000000FF));
+    Label1.setAutoSize(true);
+
+    connect(&Command1, &forms::CommandButton::Click, this, &Form1::Command1_Click);
+    connect(&Command2, &forms::CommandButton::Click, this, &Form1::Command2_Click);
+    connect(&Command3, &forms::CommandButton::Click, this, &Form1::Command3_Click);
+    connect(&Option1, &forms::OptionButton::Click, this, &Form1::Option1_Click);
+    connect(&Option2, &forms::OptionButton::Click, this, &Form1::Option2_Click);
+    connect(&Option4, &forms::OptionButton::Click, this, &Form1::Option4_Click);
+    connect(&Option5, &forms::OptionButton::Click, this, &Form1::Option5_Click);
+    connect(&Option7, &forms::OptionButton::Click, this, &Form1::Option7_Click);
+    connect(&Timer1, &forms::Timer::Tick, this, &Form1::Timer1_Timer);
+}
+
+void Form1::Form_Load()
+{
+    Line2.setPlace(5000, 0, 5000, 7300);
+    Line3[0].setPlace(4500, 900, 5500, 900);
+    for (int i = 1; i <= scaleTicks; ++i) {
+        const int y = 900 + tickStep * i;
+        Line3.Load().setPlace(4500, y, 5500, y);
+    }
+    Line2.setVisible(false);
+    Line3[0].setVisible(false);
+    for (qint16 k = 1; k <= trailBalls; ++k) {
+        forms::ShapeControl& trail = Shape1.Load(); // where the ball stands after k − 1 seconds
+        trail.setTop(fall::ballTopAt(fall::guardedProduct(k - 1, fall::ticksPerSecond)));
+        trail.setBackColor(forms::QBColor(1));
+    }
+    // The moving ball passes over the trail balls it leaves.
+    bringToFront(Shape1[0]);
+}
+
+void Form1::Command1_Click()
+{
+    forms::End();
+}
+
+void Form1::StartFall(qint16 every)
+{
+    Timer1.setInterval(fall::tickMilliseconds);
+    Option2_Click();
+    Option4_Click();
+    Option7_Click();
+    tickCount = 0;
+    dataEvery = every;
+}
+
+void Form1::Option1_Click()
+{
+    ShowScale(true);
+}
+
+void Form1::Option2_Click()
+{
+    ShowScale(false);
+}
+
+void Form1::ShowScale(bool shown)
+{
+    Line2.setVisible(shown);
+    for (forms::LineControl* tick : Line3)
+        tick->setVisible(shown);
+}
+
+void Form1::ClearRows()
+{
+    Cls();
+    if (Option1.Value())
+        Option1_Click();
+}
+
+void Form1::Option7_Click()
+{
+    for (int k = 1; k <= trailBalls; ++k)
+        Shape1[k].setVisible(false);
+}
+
+void Form1::Timer1_Timer()
+{
+    tickCount = fall::guardedSum(tickCount, 1);
+    Label1.setCaption(fall::secondsCaption(tickCount));
+    if (Option6.Value())
+        Shape1[1].setVisible(true);
+    ballTop = fall::ballTopAt(tickCount);
+    const qint16 period = fall::periodTicks(dataEvery);
+    const bool atRowTime = fall::isMultiple(tickCount, period);
+    const bool printing = Option3.Value() || (Option5.Value() && tickCount <= fall::printingTicksFirstHalf);
+    if (printing) {
+        PrintAt(fall::rowLeft, fall::zeroRowTop, fall::zeroRowText());
+        if (atRowTime)
+            PrintAt(fall::rowLeft, fall::guardedSum(ballTop, fall::rowBelowBall), fall::dataRowText(tickCount));
+    }
+    if (atRowTime && Option6.Value())
+        Shape1[fall::trailIndex(tickCount)].setVisible(true);
+    if (ballTop >= fall::stopTop)
+        Timer1.setInterval(0);
+    else
+        Shape1[0].setTop(ballTop);
+}
+
+void Form1::PrintAt(qint16 x, qint16 y, const QString& text)
+{
+    setCurrentX(x);
+    setCurrentY(y);
+    Print(text);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "controls.h"
+#include "form.h"
+#include "windowless.h"
+
+// The falling-ball window: the tower picture, the ball and its fall scale, the printed
+// data rows, the watcher picture and the column of options and buttons.
+class Form1 : public forms::Form {
+    Q_OBJECT
+
+public:
+    Form1();
+
+    forms::PictureBox Picture1;
+    forms::ControlArray<forms::ShapeControl> Shape1; // the ball, then the eight trail balls
+    forms::LineControl& Line2;                       // the scale's vertical line
+    forms::ControlArray<forms::LineControl> Line3;   // the scale's 51 ticks
+    forms::LineControl& Line1;                       // the ground between the pictures
+    forms::PictureBox Picture2;
+    forms::Timer Timer1;
+    forms::Frame Frame1;
+    forms::OptionButton Option1;
+    forms::OptionButton Option2;
+    forms::Frame Frame2;
+    forms::OptionButton Option3;
+    forms::OptionButton Option5;
+    forms::OptionButton Option4;
+    forms::Frame Frame3;
+    forms::OptionButton Option6;
+    forms::OptionButton Option7;
+    forms::Label Label1;
+    forms::CommandButton Command2;
+    forms::CommandButton Command3;
+    forms::CommandButton Command1;
+
+    qint16 tickCount = 0;
+    qint16 ballTop = 0;
+    qint16 dataEvery = 0;
+
+    void Command1_Click();
+    void Command2_Click() { StartFall(1); }
+    void Command3_Click() { StartFall(2); }
+    void Option1_Click();
+    void Option2_Click();
+    void Option4_Click() { ClearRows(); }
+    void Option5_Click() { ClearRows(); }
+    void Option7_Click();
+    void Timer1_Timer();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void StartFall(qint16 every);
+    void ClearRows();
+    void ShowScale(bool shown);
+    void PrintAt(qint16 x, qint16 y, const QString& text);
+};

@@ -1,0 +1,75 @@
+#include "fall.h"
+
+#include <QTest>
+
+class FallTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void texts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first tick's caption") << fall::secondsCaption(1) << " 0秒";
+        QTest::newRow("caption at 3 s") << fall::secondsCaption(15) << " 3秒";
+        QTest::newRow("caption on the stopping tick") << fall::secondsCaption(36) << " 7秒";
+        QTest::newRow("zero row") << fall::zeroRowText() << " 0秒 0ｍ";
+        QTest::newRow("row at 1 s") << fall::dataRowText(5) << " 1秒 5ｍ";
+        QTest::newRow("row at 3 s") << fall::dataRowText(15) << " 3秒 45ｍ";
+        QTest::newRow("row at 7 s") << fall::dataRowText(35) << " 7秒 245ｍ";
+    }
+    void texts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
+    void arithmeticSaturatesAtSixteenBits_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("sum") << int(fall::guardedSum(1000, 24)) << 1024;
+        QTest::newRow("sum past the top") << int(fall::guardedSum(32767, 1)) << 32767;
+        QTest::newRow("sum past the bottom") << int(fall::guardedSum(-32768, -1)) << -32768;
+        QTest::newRow("product") << int(fall::guardedProduct(36, 36)) << 1296;
+        QTest::newRow("product past the top") << int(fall::guardedProduct(200, 200)) << 32767;
+        QTest::newRow("product past the bottom") << int(fall::guardedProduct(-200, 200)) << -32768;
+    }
+    void arithmeticSaturatesAtSixteenBits()
+    {
+        QFETCH(int, result);
+        QFETCH(int, expected);
+        QCOMPARE(result, expected);
+    }
+
+    void ballTopGrowsWithTheSquareOfTheTicks_data()
+    {
+        QTest::addColumn<int>("tick");
+        QTest::addColumn<int>("top");
+        QTest::newRow("first tick") << 1 << 665;
+        QTest::newRow("1 s") << 5 << 785;
+        QTest::newRow("7 s, the last move") << 35 << 6785;
+        QTest::newRow("the stopping tick") << 36 << 7140;
+        QTest::newRow("far beyond, saturated") << 100 << 32767;
+    }
+    void ballTopGrowsWithTheSquareOfTheTicks()
+    {
+        QFETCH(int, tick);
+        QFETCH(int, top);
+        QCOMPARE(int(fall::ballTopAt(qint16(tick))), top);
+        QCOMPARE(fall::ballTopAt(qint16(tick)) >= fall::stopTop, tick >= 36);
+    }
+
+    void rowsComeEverySecondOrEveryTwo()
+    {
+        QCOMPARE(int(fall::periodTicks(1)), 5);
+        QCOMPARE(int(fall::periodTicks(2)), 10);
+        QVERIFY(fall::isMultiple(10, 5));
+        QVERIFY(!fall::isMultiple(11, 5));
+        QCOMPARE(int(fall::trailIndex(35)), 8);
+    }
+};
+
+QTEST_APPLESS_MAIN(FallTest)
+#include "fall_test.moc"

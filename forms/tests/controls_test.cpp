@@ -1,0 +1,77 @@
+#include "controls.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace forms;
+
+namespace {
+
+const FontSpec buttonFont{QStringLiteral("ＭＳ Ｐゴシック"), 12, true};
+
+// The runs of pixel rows inside the button that hold dark (text) pixels.
+int textLines(QWidget& button)
+{
+    const QImage image = button.grab().toImage();
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        bool dark = false;
+        for (int x = 3; x < image.width() - 3 && !dark; ++x)
+            dark = qGray(image.pixel(x, y)) < 100;
+        if (dark && !inLine)
+            ++lines;
+        inLine = dark;
+    }
+    return lines;
+}
+
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buttonCaptionTooWideBreaksIntoLines()
+    {
+        QWidget window;
+        CommandButton button(&window, {0, 0, 1815, 735}, QStringLiteral("\u3000ボール落下\u3000 (１秒毎)"), buttonFont);
+        window.show();
+        QCOMPARE(textLines(button), 2);
+        QCOMPARE(button.text(), QStringLiteral("\u3000ボール落下\u3000 (１秒毎)"));
+    }
+
+    void buttonCaptionThatFitsIsDrawnAsUsual()
+    {
+        QWidget window;
+        CommandButton button(&window, {0, 0, 1215, 495}, QStringLiteral("終了"), buttonFont);
+        QPushButton plain(QStringLiteral("終了"), &window);
+        plain.setGeometry(0, 40, button.width(), button.height());
+        plain.setFont(button.font());
+        window.show();
+        QCOMPARE(textLines(button), 1);
+        QCOMPARE(button.grab().toImage(), plain.grab().toImage());
+    }
+
+    void pictureIsCutAtItsOwnSize()
+    {
+        // A 10 × 10 picture whose drawing reaches past its right and bottom edges.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.svg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
+                   "<rect width='30' height='30' fill='#ff0000'/></svg>");
+        file.close();
+        QWidget window;
+        PictureBox box(&window, {0, 0, 300, 300}, path, {10, 10});
+        window.show();
+        const QImage shown = box.grab().toImage();
+        QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(15, 5), box.palette().color(QPalette::Base));
+        QCOMPARE(shown.pixelColor(5, 15), box.palette().color(QPalette::Base));
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"
