@@ -224,6 +224,12 @@ void Form::bringScreenUpToDate()
     else
         screen_ = persistent_.copy();
     screenBehind_ = false;
+    printedOnScreen_.clear();
+}
+
+void Form::drawnOver()
+{
+    (autoRedraw_ ? printedOnPersistent_ : printedOnScreen_).clear();
 }
 
 void Form::clearPersistent()
@@ -234,6 +240,7 @@ void Form::clearPersistent()
         persistent_.fill(backColor_);
         persistentBlank_ = true;
         blankColor_ = backColor_;
+        printedOnPersistent_.clear();
     }
     screenBehind_ = true;
 }
@@ -338,6 +345,7 @@ void Form::PSet(double x, double y, const QColor& color)
     if (at.x() < -reach || at.y() < -reach || at.x() > width() + reach || at.y() > height() + reach)
         return;
     drawDot(painterOn(drawingLayer()), at, color);
+    drawnOver();
     update();
 }
 
@@ -349,6 +357,7 @@ void Form::Line(double x1, double y1, double x2, double y2, const QColor& color)
     if (!visible)
         return;
     QPainter& painter = painterOn(drawingLayer());
+    drawnOver();
     QLineF line = *visible;
     if (line.p1() == line.p2()) {
         drawDot(painter, line.p1(), color);
@@ -377,7 +386,13 @@ void Form::Print(const QString& text)
     const QPointF at = scale_.toPixel(currentX_, currentY_);
     if (std::fabs(at.x()) > 1e6 || std::fabs(at.y()) > 1e6)
         return;
+    // The same text again at the same place must not thicken its smoothed edges.
+    std::vector<PrintedText>& printed = autoRedraw_ ? printedOnPersistent_ : printedOnScreen_;
+    const PrintedText item{text, at, printFont_, foreColor_};
+    if (std::find(printed.begin(), printed.end(), item) != printed.end())
+        return;
     QPainter& painter = painterOn(drawingLayer());
+    printed.push_back(item);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(printFont_);
     painter.setPen(foreColor_);

@@ -114,6 +114,7 @@ private:
     QPainter& painterOn(QImage& layer);
     void bringScreenUpToDate();
     void clearPersistent();
+    void drawnOver();
     void endPainting();
     void resizeLayers();
     QPointF userPoint(QPointF pixel) const { return scale_.toUser(pixel); }
@@ -141,6 +142,16 @@ private:
     double currentY_ = 0;
     FontSpec fontSpec_;
     QFont printFont_;
+    struct PrintedText {
+        QString text;
+        QPointF at;
+        QFont font;
+        QColor color;
+        bool operator==(const PrintedText&) const = default;
+    };
+    // Texts printed on each image since it was last cleared or drawn over.
+    std::vector<PrintedText> printedOnScreen_;
+    std::vector<PrintedText> printedOnPersistent_;
     QImage dot_; // a smooth dot of the last width and colour used, drawn once and reused
     QColor dotColor_;
     int dotWidth_ = 0;

@@ -100,6 +100,24 @@ private slots:
         QCOMPARE(pixelAt(form, 20, 120), QColor(Qt::white));
     }
 
+    void reprintedTextKeepsItsLook()
+    {
+        GraphForm form;
+        form.Show();
+        auto printAt = [&](double x, double y) {
+            form.setCurrentX(x);
+            form.setCurrentY(y);
+            form.Print(QStringLiteral("0秒"));
+        };
+        printAt(-5, 5);
+        const QImage once = form.grab().toImage();
+        printAt(-5, 5);
+        printAt(-5, 5);
+        QCOMPARE(form.grab().toImage(), once);
+        printAt(2, 5); // elsewhere it is drawn, of course
+        QVERIFY(form.grab().toImage() != once);
+    }
+
     void loadRunsOnceOnFirstTouch()
     {
         GraphForm form;
