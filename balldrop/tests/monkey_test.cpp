@@ -1,0 +1,124 @@
+#include "fall.h"
+#include "form1.h"
+
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+namespace {
+
+// Ends the run, naming the seed, when one step does not come back.
+class Watchdog {
+public:
+    explicit Watchdog(unsigned seed)
+        : seed_(seed), thread_([this] {
+              long lastSeen = -1;
+              for (int quiet = 0; !stop_; std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+                  const long seen = steps_;
+                  quiet = seen == lastSeen ? quiet + 1 : 0;
+                  lastSeen = seen;
+                  if (quiet > 100) {
+                      std::fprintf(stderr, "no answer for 10 s: seed %u, step %ld\n", seed_, seen);
+                      std::abort();
+                  }
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    void step() { ++steps_; }
+
+private:
+    unsigned seed_;
+    std::atomic<bool> stop_{false};
+    std::atomic<long> steps_{0};
+    std::thread thread_;
+};
+
+bool isBallTop(int top)
+{
+    for (int tick = 0; tick <= 35; ++tick) {
+        if (top == fall::ballTopAt(qint16(tick)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomLesson_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        const QByteArray chosen = qgetenv("MONKEY_SEED"); // to replay a failing run
+        if (!chosen.isEmpty()) {
+            QTest::newRow("chosen") << chosen.toUInt();
+            return;
+        }
+        for (unsigned seed : {1u, 2u, 3u, 4u})
+            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    }
+    void randomLesson()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        Watchdog watchdog(seed);
+        Form1 form;
+        form.Show();
+        QList<QAbstractButton*> choices = {&form.Option1, &form.Option2, &form.Option3, &form.Option5,
+                                           &form.Option4, &form.Option6, &form.Option7};
+        const QList<QWidget*> buttons = {&form.Command2, &form.Command3};
+        int longestFall = 0;
+        for (int step = 0; step < 3000; ++step) {
+            watchdog.step();
+            const QString where = QString("seed %1, step %2").arg(seed).arg(step);
+            switch (random() % 6) {
+            case 0:
+                QTest::mouseClick(choices[int(random() % choices.size())], Qt::LeftButton, {}, QPoint(8, 8));
+                break;
+            case 1:
+                QTest::mouseClick(buttons[int(random() % buttons.size())], Qt::LeftButton);
+                break;
+            case 2:
+                form.resize(int(random() % 1200), int(random() % 900));
+                break;
+            case 3:
+                form.showMinimized();
+                form.showNormal();
+                break;
+            default: // time passes: a few ticks, while the timer runs
+                for (int ticks = int(random() % 12); ticks > 0 && form.Timer1.isTicking(); --ticks)
+                    form.Timer1_Timer();
+                break;
+            }
+            longestFall = qMax(longestFall, int(form.tickCount));
+            QVERIFY2(form.tickCount >= 0 && form.tickCount <= 36, qPrintable(where + ": tick count"));
+            QVERIFY2(form.dataEvery >= 0 && form.dataEvery <= 2, qPrintable(where + ": data choice"));
+            QVERIFY2(form.Timer1.Interval() == 0 || form.Timer1.Interval() == 200, qPrintable(where + ": interval"));
+            QVERIFY2(form.tickCount < 36 || !form.Timer1.isTicking(), qPrintable(where + ": ticking after the end"));
+            QVERIFY2(isBallTop(form.Shape1[0].Top()), qPrintable(where + ": ball off its path"));
+            QVERIFY2(form.Option1.Value() != form.Option2.Value(), qPrintable(where + ": scale choice"));
+            QVERIFY2(form.Option3.Value() + form.Option5.Value() + form.Option4.Value() == 1, qPrintable(where + ": data choice"));
+            QVERIFY2(form.Option6.Value() != form.Option7.Value(), qPrintable(where + ": trail choice"));
+            QVERIFY2(form.Label1.Caption() == QString("□秒") || form.Label1.Caption().endsWith(QString("秒")),
+                     qPrintable(where + ": seconds label"));
+        }
+        QVERIFY2(longestFall == 36, "the clicks never ran a whole fall");
+        // The lesson ends, mid-fall or not.
+        QTest::mouseClick(&form.Command1, Qt::LeftButton);
+        QVERIFY(forms::programEnded());
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"
