@@ -1,0 +1,85 @@
+#include "form1.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// Of the 2 × 2 device-pixel blocks in an area that hold ink, how many are not one flat
+// colour: an enlarged low-resolution picture has none.
+double mixedBlockShare(const QImage& image, const QRect& area)
+{
+    int blocks = 0;
+    int mixed = 0;
+    for (int y = area.top(); y < area.bottom(); y += 2) {
+        for (int x = area.left(); x < area.right(); x += 2) {
+            const QRgb a = image.pixel(x, y);
+            if (a == qRgb(255, 255, 255))
+                continue;
+            ++blocks;
+            mixed += a != image.pixel(x + 1, y) || a != image.pixel(x, y + 1) || a != image.pixel(x + 1, y + 1);
+        }
+    }
+    return blocks ? double(mixed) / blocks : 0;
+}
+
+// Neighbouring pixels that go from light to dark in one step: a smoothly enlarged
+// picture spreads every edge over several pixels instead.
+int hardEdges(const QImage& image, const QRect& area)
+{
+    int edges = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x < area.right(); ++x)
+            edges += qAbs(qGray(image.pixel(x, y)) - qGray(image.pixel(x + 1, y))) >= 160;
+    }
+    return edges;
+}
+
+} // namespace
+
+// The window at twice the pixel density, as on a high-density screen.
+class HighDensityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void groundLineIsFourDevicePixels()
+    {
+        Form1 form;
+        form.Show();
+        const QImage image = form.grab().toImage();
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+        const int x = (3855 + 6600) / 15; // between the two pictures, in device pixels
+        const int y = 6240 * 2 / 15;
+        int rows = 0;
+        for (int dy = -6; dy <= 6; ++dy)
+            rows += image.pixelColor(x, y + dy) == QColor(Qt::black);
+        QCOMPARE(rows, 4);
+    }
+
+    void picturesAndTextAreDrawnAtDeviceResolution()
+    {
+        Form1 form;
+        form.Show();
+        form.Command2_Click();
+        form.Option3.setValue(true);
+        for (int tick = 0; tick < 15; ++tick)
+            form.Timer1_Timer();
+        const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect tower(QPoint(8, 5) * 2, QSize(240, 400) * 2);
+        QVERIFY2(mixedBlockShare(image, tower) > 0.25, "the tower looks enlarged");
+        QVERIFY2(hardEdges(image, tower) > 200, "the tower looks blurred");
+        const QRect rows(QPoint(5500, 760) * 2 / 15, QSize(60, 120) * 2);
+        QVERIFY2(mixedBlockShare(image, rows) > 0.25, "the printed rows look enlarged");
+        QVERIFY2(hardEdges(image, rows) > 20, "the printed rows look blurred");
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    HighDensityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "hidpi_test.moc"
