@@ -1,0 +1,27 @@
+#pragma once
+
+#include "screen.h"
+#include "variables.h"
+
+namespace polyplot {
+
+// The polynomial plotter: one sequential program on the screen run time. It explains
+// itself, draws the grid, and then again and again reads five coefficients, plots the
+// polynomial over what is drawn and waits in the key menu.
+class Program : public Variables {
+public:
+    explicit Program(screen::Screen& screen);
+
+    int run(); // the main routine; returns the exit status once the program has ended
+    void INTRO();
+    void GRID();
+    void PLOT(); // the current polynomial as 201 small circles
+    void KEYMENU();
+
+private:
+    void printAt(int column, int row, const QString& text);
+
+    screen::Screen& screen_;
+};
+
+} // namespace polyplot

@@ -1,0 +1,392 @@
+#include "program.h"
+
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <tuple>
+
+using screen::Screen;
+using screen::TextGrid;
+
+namespace {
+
+const QString prompt = QStringLiteral("係数を高い次数から順に入力して下さい。（例 0,1,0,-9,0）");
+const QStringList menu = {QStringLiteral("キーを"), QStringLiteral("押して"), QStringLiteral("下さい。"),
+                          QStringLiteral("(終了:1)"), QStringLiteral("(消去:9)")};
+
+// What the screen shows while the program waits for a key.
+struct Moment {
+    QImage picture;
+    TextGrid text;
+};
+
+struct Run {
+    int status = -1;
+    QList<Moment> moments;
+    bool closedByLearner = false;
+    qsizetype circles = 0; // drawn when the program ended
+};
+
+using Step = std::function<void(Screen&)>;
+
+Step type(const QString& keys)
+{
+    return [keys](Screen& screen) { QTest::keyClicks(&screen, keys); };
+}
+
+qsizetype circlesDrawn(const Screen& screen)
+{
+    const auto& shapes = screen.graphicsLayer().shapes();
+    return std::count_if(shapes.begin(), shapes.end(), [](const screen::Shape& shape) {
+        return std::holds_alternative<screen::Ellipse>(shape);
+    });
+}
+
+// Types `keys` and then, once the curve has begun, does `action` while the circles are being drawn.
+Step typeThenWhilePlotting(const QString& keys, std::function<void(Screen&)> action)
+{
+    return [keys, action](Screen& screen) {
+        const qsizetype before = circlesDrawn(screen);
+        auto* poll = new QTimer(&screen);
+        QObject::connect(poll, &QTimer::timeout, &screen, [&screen, poll, before, action] {
+            if (circlesDrawn(screen) > before) {
+                poll->stop();
+                action(screen);
+            }
+        });
+        poll->start(0);
+        QTest::keyClicks(&screen, keys);
+    };
+}
+
+// Runs the program as a learner would: at each wait for a key the screen is noted and the
+// next step done. When the steps are used up the learner closes the window, so a run ends.
+Run runProgram(const QList<Step>& steps)
+{
+    Screen screen;
+    screen.show();
+    Run run;
+    QObject::connect(&screen, &Screen::waitingForKey, &screen, [&] {
+        if (run.closedByLearner) // fail rather than hang
+            throw std::runtime_error("the program still waits for a key after its window was closed");
+        run.moments.append({screen.grab().toImage(), screen.textLayer()});
+        if (run.moments.size() > steps.size()) {
+            run.closedByLearner = true;
+            screen.close();
+        } else {
+            steps[run.moments.size() - 1](screen);
+        }
+    });
+    run.status = polyplot::Program(screen).run();
+    run.circles = circlesDrawn(screen);
+    return run;
+}
+
+// The picture shows window (50, -50)-(550, 400) at 1.6 pixels a unit; a point on the far
+// edge belongs to the last pixel.
+QPoint pixel(double wx, double wy)
+{
+    return {std::min(int((wx - 50) * 1.6), 799), std::min(int((wy + 50) * 1.6), 719)};
+}
+
+bool isMagenta(QColor c)
+{
+    return c.red() > c.green() + 100 && c.blue() > c.green() + 100;
+}
+
+bool anyPixel(const QImage& image, QRect area, const std::function<bool(QColor)>& test)
+{
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (test(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+// Whether a circle is drawn within about two window units of the point.
+bool circleNear(const QImage& image, double wx, double wy)
+{
+    return anyPixel(image, QRect(pixel(wx, wy) - QPoint(3, 3), QSize(7, 7)), isMagenta);
+}
+
+QString rowText(const TextGrid& grid, int row)
+{
+    QString text;
+    for (int column = 0; column < TextGrid::columns; ++column) {
+        const TextGrid::Cell& cell = grid.at(column, row);
+        if (!cell.rightHalf)
+            text += cell.character ? QString::fromUcs4(&cell.character, 1) : QStringLiteral(" ");
+    }
+    return text.trimmed();
+}
+
+bool showsMenu(const TextGrid& grid)
+{
+    for (int i = 0; i < menu.size(); ++i)
+        if (rowText(grid, 3 + i) != menu[i])
+            return false;
+    return true;
+}
+
+bool gridIsIntact(const QImage& image)
+{
+    return image.pixelColor(pixel(120, 100)) == Qt::cyan && image.pixelColor(pixel(120, 110)) == Qt::white
+        && image.pixelColor(pixel(140, 55)) == Qt::white && image.pixelColor(pixel(300, 55)) == Qt::cyan;
+}
+
+} // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void evaluatesPolynomial_data()
+    {
+        QTest::addColumn<QList<float>>("coefficients");
+        QTest::addColumn<float>("I");
+        QTest::addColumn<float>("Y");
+        const QList<float> line{0, 0, 0, 2, 1};
+        const QList<float> cubic{0, 1, 0, -9, 0};
+        QTest::newRow("line at x = -5") << line << 100.0f << 290.0f;
+        QTest::newRow("line at x = 0") << line << 300.0f << 190.0f;
+        QTest::newRow("line at x = 5") << line << 500.0f << 90.0f;
+        QTest::newRow("cubic root at x = -3") << cubic << 180.0f << 200.0f;
+        QTest::newRow("cubic root at x = 3") << cubic << 420.0f << 200.0f;
+        QTest::newRow("cubic below the window at x = -5") << cubic << 100.0f << 1000.0f;
+        QTest::newRow("odd power keeps the sign") << QList<float>{0, 1, 0, 0, 0} << 220.0f << 280.0f;
+        QTest::newRow("even power") << QList<float>{1, 0, 0, 0, 0} << 220.0f << 40.0f;
+        QTest::newRow("fraction of x") << QList<float>{0, 0, 1, 0, 0} << 302.0f << 199.975f;
+        QTest::newRow("constant 25 on the top edge") << QList<float>{0, 0, 0, 0, 25} << 340.0f << -50.0f;
+        QTest::newRow("constant -20 on the bottom edge") << QList<float>{0, 0, 0, 0, -20} << 340.0f << 400.0f;
+        QTest::newRow("huge but finite") << QList<float>{3e38f, 0, 0, 0, 0} << 300.0f << 200.0f;
+    }
+
+    void evaluatesPolynomial()
+    {
+        QFETCH(QList<float>, coefficients);
+        QFETCH(float, I);
+        QFETCH(float, Y);
+        polyplot::Variables variables;
+        variables.MM = 40;
+        std::tie(variables.A, variables.B, variables.C, variables.D, variables.E) =
+            std::tuple(coefficients[0], coefficients[1], coefficients[2], coefficients[3], coefficients[4]);
+        QCOMPARE(variables.KAN(I), Y);
+    }
+
+    void overflowingSampleRaises_data()
+    {
+        QTest::addColumn<QList<float>>("coefficients");
+        QTest::addColumn<float>("I");
+        QTest::newRow("power times coefficient") << QList<float>{3e38f, 0, 0, 0, 0} << 100.0f;
+        QTest::newRow("sum of terms") << QList<float>{0, 0, 3e38f, 3e38f, 0} << 500.0f;
+        QTest::newRow("times ten") << QList<float>{0, 0, 0, 0, 1e38f} << 300.0f;
+        QTest::newRow("infinite minus infinite") << QList<float>{3e38f, -3e38f, 0, 0, 0} << 100.0f;
+    }
+
+    void overflowingSampleRaises()
+    {
+        QFETCH(QList<float>, coefficients);
+        QFETCH(float, I);
+        polyplot::Variables variables;
+        variables.MM = 40;
+        std::tie(variables.A, variables.B, variables.C, variables.D, variables.E) =
+            std::tuple(coefficients[0], coefficients[1], coefficients[2], coefficients[3], coefficients[4]);
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, variables.KAN(I));
+    }
+
+    void introductionShowsItsTexts()
+    {
+        const Run run = runProgram({});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.closedByLearner);
+        QCOMPARE(run.moments.size(), 1);
+        const Moment& intro = run.moments[0];
+        const QList<std::pair<int, QString>> lines = {
+            {2, QStringLiteral("このシミュレーションは、１次関数から４次関数までのグラフを")},
+            {4, QStringLiteral("表示することができます。")},
+            {6, QStringLiteral("４次から次数の高い順に係数を「，」で区切って入力して下さい。")},
+            {8, QStringLiteral("例えば、ｙ＝２ｘ＋１の時は、0,0,0,2,1 入力します。")},
+            {10, QStringLiteral("キーを押して下さい。")},
+        };
+        const auto inked = [&](int column, int row, int width) {
+            const QRect cells(column * 10, int(row * 28.8), width * 10, 28);
+            return anyPixel(intro.picture, cells, [](QColor c) { return c != Qt::black; });
+        };
+        const auto textColour = [&](int row) {
+            return anyPixel(intro.picture, QRect(0, int(row * 28.8), 800, 28), [](QColor c) { return c == QColor(0xC0C0C0); });
+        };
+        for (const auto& [row, text] : lines) {
+            QCOMPARE(intro.text.at(8, row).character, text.toUcs4().front());
+            QCOMPARE(rowText(intro.text, row), text);
+            QVERIFY2(!inked(0, row, 8), qPrintable(text));
+            int column = 8;
+            for (const char32_t character : text.toUcs4()) {
+                const int width = screen::cellWidth(character);
+                if (character != U' ')
+                    QVERIFY2(inked(column, row, width), qPrintable(QString("row %1 column %2").arg(row).arg(column)));
+                column += width;
+            }
+            QVERIFY(!inked(column, row, 80 - column));
+            QVERIFY(textColour(row));
+            QVERIFY(!inked(0, row + 1, 80));
+        }
+    }
+
+    void gridHasItsColours()
+    {
+        const Run run = runProgram({type("x")});
+        QCOMPARE(run.moments.size(), 2);
+        const Moment& input = run.moments[1];
+        QCOMPARE(rowText(input.text, 0), prompt);
+        struct Point {
+            double wx, wy;
+            QColor colour;
+        };
+        const QColor cyan(Qt::cyan), white(Qt::white), black(Qt::black);
+        const Point points[] = {
+            {120, 0, cyan}, {120, 100, cyan}, {120, 200, cyan}, {120, 300, cyan}, {120, 400, cyan},    // y = 20, 10, 0, -10, -20
+            {120, 10, white}, {120, 110, white}, {120, 190, white}, {120, 250, white}, {120, 390, white}, // the other whole y
+            {100, 55, white}, {140, 55, white}, {260, 55, white}, {460, 55, white}, {500, 55, white},    // x = -5 .. 5
+            {300, 55, cyan}, {299, 55, cyan}, {301, 55, cyan}, {304, 55, black},                        // y-axis band
+            {120, 199, cyan}, {120, 201, cyan}, {120, 204, black},                                      // x-axis band
+            {140, 100, white}, {300, 100, cyan}, {140, 200, cyan},                                      // later lines on top
+            {120, 55, black}, {80, 100, black}, {520, 100, black}, {140, -10, black},                   // outside the lines
+        };
+        for (const Point& point : points)
+            QVERIFY2(input.picture.pixelColor(pixel(point.wx, point.wy)) == point.colour,
+                     qPrintable(QString("at (%1, %2)").arg(point.wx).arg(point.wy)));
+        const auto letterAt = [&](double wx, double wy) {
+            return anyPixel(input.picture, QRect(pixel(wx, wy), QSize(20, 20)), isMagenta);
+        };
+        QVERIFY(letterAt(292, -20)); // Ｙ
+        QVERIFY(letterAt(280, 205)); // Ｏ
+        QVERIFY(letterAt(505, 192)); // Ｘ
+        QVERIFY(!letterAt(320, -20));
+    }
+
+    void plotsCurve_data()
+    {
+        using Points = QList<QPointF>;
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Points>("on");
+        QTest::addColumn<Points>("off");
+        QTest::newRow("y = 2x + 1") << "0,0,0,2,1" << Points{{100, 290}, {300, 190}, {500, 90}}
+                                    << Points{{100, 280}, {300, 200}, {500, 100}, {92, 294}, {508, 86}};
+        QTest::newRow("y = x³ - 9x") << "0,1,0,-9,0" << Points{{180, 200}, {300, 200}, {420, 200}}
+                                     << Points{{100, 395}, {500, -45}, {300, 150}, {170, 200}};
+        QTest::newRow("y = 0") << "0,0,0,0,0" << Points{{100, 200}, {200, 200}, {300, 200}, {500, 200}}
+                               << Points{{300, 190}, {300, 210}, {92, 200}};
+        QTest::newRow("y = 25 on the top edge") << "0,0,0,0,25" << Points{{100, -50}, {300, -50}, {500, -50}}
+                                                << Points{{300, -42}};
+        QTest::newRow("y = -20 on the bottom edge") << "0,0,0,0,-20" << Points{{100, 400}, {300, 400}, {500, 400}}
+                                                    << Points{{300, 392}};
+        QTest::newRow("overflow leaves one sample") << "3e38,0,0,0,0" << Points{{300, 200}}
+                                                    << Points{{290, 200}, {310, 200}};
+    }
+
+    void plotsCurve()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<QPointF>, on);
+        QFETCH(QList<QPointF>, off);
+        const Run run = runProgram({type("x"), type(typed + "\r")});
+        QCOMPARE(run.moments.size(), 3);
+        const Moment& menuWait = run.moments[2];
+        QVERIFY(showsMenu(menuWait.text));
+        QVERIFY(gridIsIntact(menuWait.picture));
+        for (const QPointF& point : on)
+            QVERIFY2(circleNear(menuWait.picture, point.x(), point.y()), qPrintable(QString("no circle at (%1, %2)").arg(point.x()).arg(point.y())));
+        for (const QPointF& point : off)
+            QVERIFY2(!circleNear(menuWait.picture, point.x(), point.y()), qPrintable(QString("circle at (%1, %2)").arg(point.x()).arg(point.y())));
+    }
+
+    void menuKeysGoOnEraseAndEnd()
+    {
+        const Run run = runProgram({type("x"), type("0,0,0,2,1\r"), type("5"), type("0,1,0,-9,0\r"), type("9"),
+                                    type("0,0,0,0,0\r"), type("1")});
+        QCOMPARE(run.status, 0);
+        QVERIFY(!run.closedByLearner);
+        QCOMPARE(run.moments.size(), 7);
+        const auto line = [](const Moment& m) { return circleNear(m.picture, 100, 290); };
+        const auto cubic = [](const Moment& m) { return circleNear(m.picture, 180, 200); };
+        const auto zero = [](const Moment& m) { return circleNear(m.picture, 120, 200); };
+
+        const Moment& afterOtherKey = run.moments[3];
+        QCOMPARE(rowText(afterOtherKey.text, 0), prompt);
+        QVERIFY(!showsMenu(afterOtherKey.text));
+        QVERIFY(line(afterOtherKey));
+        QVERIFY(gridIsIntact(afterOtherKey.picture));
+
+        const Moment& secondCurve = run.moments[4];
+        QVERIFY(showsMenu(secondCurve.text));
+        QVERIFY(line(secondCurve) && cubic(secondCurve));
+
+        const Moment& afterErase = run.moments[5];
+        QVERIFY(!line(afterErase) && !cubic(afterErase));
+        QVERIFY(gridIsIntact(afterErase.picture));
+        QCOMPARE(afterErase.picture, run.moments[1].picture); // the bare grid, as at the first input
+
+        const Moment& thirdCurve = run.moments[6];
+        QVERIFY(zero(thirdCurve) && !line(thirdCurve));
+    }
+
+    void badLinesAreAskedForAgain()
+    {
+        const Run run = runProgram({type("x"), type("0,0,0,2,1\r"), type("5"), type("1,2\r"), type("a,b,c,d,e\r"),
+                                    type("1e39,0,0,0,0\r"), type("1,2,3,4,5,6\r"), type("\r"), type("0,0,0,0,0\r")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.moments.size(), 10);
+        const Moment& firstAsk = run.moments[3];
+        for (int i = 4; i <= 8; ++i) {
+            const Moment& askedAgain = run.moments[i];
+            QCOMPARE(rowText(askedAgain.text, 0), prompt);
+            QCOMPARE(rowText(askedAgain.text, 1), QString());
+            QCOMPARE(askedAgain.picture, firstAsk.picture); // the typed text is gone, all that was drawn is there
+        }
+        const Moment& plotted = run.moments[9];
+        QVERIFY(showsMenu(plotted.text));
+        QVERIFY(circleNear(plotted.picture, 100, 290) && circleNear(plotted.picture, 120, 200));
+    }
+
+    void keyTypedWhilePlottingIsTakenAtOnce()
+    {
+        const Run run = runProgram({type("x"), typeThenWhilePlotting("0,0,0,2,1\r", [](Screen& s) { QTest::keyClick(&s, '5'); })});
+        QCOMPARE(run.moments.size(), 3);
+        const Moment& next = run.moments[2]; // the next input, with no wait in the key menu
+        QCOMPARE(rowText(next.text, 0), prompt);
+        QVERIFY(!showsMenu(next.text));
+        QVERIFY(circleNear(next.picture, 100, 290) && circleNear(next.picture, 500, 90));
+    }
+
+    void closingEndsTheProgram_data()
+    {
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<qsizetype>("waits");
+        QTest::addColumn<qsizetype>("fewestCircles");
+        QTest::addColumn<qsizetype>("mostCircles");
+        QTest::newRow("introduction") << QList<Step>{} << qsizetype(1) << qsizetype(0) << qsizetype(0);
+        QTest::newRow("input") << QList<Step>{type("x")} << qsizetype(2) << qsizetype(0) << qsizetype(0);
+        QTest::newRow("half-typed input") << QList<Step>{type("x"), type("0,0")} << qsizetype(3) << qsizetype(0) << qsizetype(0);
+        QTest::newRow("key menu") << QList<Step>{type("x"), type("0,0,0,2,1\r")} << qsizetype(3) << qsizetype(201) << qsizetype(201);
+        QTest::newRow("plotting") << QList<Step>{type("x"), typeThenWhilePlotting("0,0,0,2,1\r", [](Screen& s) { s.close(); })}
+                                  << qsizetype(2) << qsizetype(1) << qsizetype(200); // the curve is left unfinished
+    }
+
+    void closingEndsTheProgram()
+    {
+        QFETCH(QList<Step>, steps);
+        QFETCH(qsizetype, waits);
+        QFETCH(qsizetype, fewestCircles);
+        QFETCH(qsizetype, mostCircles);
+        const Run run = runProgram(steps);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.moments.size(), waits);
+        QVERIFY(run.circles >= fewestCircles && run.circles <= mostCircles);
+    }
+};
+
+QTEST_MAIN(ProgramTest)
+#include "program_test.moc"

@@ -1,0 +1,21 @@
+#include "variables.h"
+
+#include "numbers.h"
+
+namespace polyplot {
+
+using screen::PnErrSetCal;
+using screen::PnFXy;
+
+float Variables::KAN(float I) const
+{
+    const float u = PnErrSetCal(PnErrSetCal(I - 300) / MM);
+    float sum = PnErrSetCal(A * PnErrSetCal(PnFXy(u, 4)));
+    sum = PnErrSetCal(sum + PnErrSetCal(B * PnErrSetCal(PnFXy(u, 3))));
+    sum = PnErrSetCal(sum + PnErrSetCal(C * PnErrSetCal(PnFXy(u, 2))));
+    sum = PnErrSetCal(sum + PnErrSetCal(D * u));
+    sum = PnErrSetCal(sum + E);
+    return PnErrSetCal(200 - PnErrSetCal(sum * 10));
+}
+
+} // namespace polyplot

@@ -1,0 +1,268 @@
+#include "screen.h"
+
+#include "cellfont.h"
+#include "coordinates.h"
+#include "numbers.h"
+#include "palette.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace screen {
+
+namespace {
+
+// How long a key wait sleeps in the event loop before it looks again; a key or a close
+// wakes it at once.
+constexpr int pollInterval = 20; // ms
+
+// Until the program sets its window coordinates, they are the pixels of the default size.
+const QRectF defaultWindow(0, 0, 800, 720);
+
+bool isTypable(QChar key)
+{
+    return key.unicode() >= 0x20 && key.unicode() < 0x7F;
+}
+
+} // namespace
+
+Screen::Screen(QWidget* parent)
+    : QWidget(parent)
+    , graphics_(defaultWindow)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(sizeHint());
+    wakeUp_.setSingleShot(true);
+    wakeUp_.setInterval(pollInterval);
+    connect(&wakeUp_, &QTimer::timeout, &sleep_, &QEventLoop::quit);
+}
+
+void Screen::PsWINDOW1(float x1, float y1, float x2, float y2)
+{
+    graphics_.setWindow(QRectF(QPointF(x1, y1), QPointF(x2, y2)));
+    update();
+}
+
+void Screen::PsCLS(Clear what)
+{
+    if (what == Clear::All)
+        graphics_.clear(paletteColour(background_));
+    text_.clear();
+    update();
+}
+
+void Screen::PsCOLOR(int text)
+{
+    textColour_ = text;
+}
+
+void Screen::PsCOLOR(int text, int background, int, int)
+{
+    textColour_ = text;
+    background_ = background;
+}
+
+void Screen::PsLOCATE(int column, int row)
+{
+    text_.locate(column, row);
+}
+
+void Screen::PsPRINTs(const QString& text)
+{
+    text_.print(text, textColour_);
+}
+
+void Screen::PsPRINT5()
+{
+    text_.newLine();
+}
+
+void Screen::PsPRINTend()
+{
+    update();
+}
+
+void Screen::PsINPUTs(const QString& prompt)
+{
+    text_.print(prompt, textColour_);
+    update();
+}
+
+void Screen::PsINPUT(std::initializer_list<std::reference_wrapper<float>> variables)
+{
+    const QPoint start = text_.cursor();
+    QString line;
+    readingLine_ = true;
+    update();
+    for (;;) {
+        const QChar key = nextKey();
+        if (key == u'\r') {
+            if (const auto numbers = parseNumbers(line, qsizetype(variables.size()))) {
+                auto number = numbers->cbegin();
+                for (float& variable : variables)
+                    variable = *number++;
+                break;
+            }
+            rewriteInput(start, line, {});
+            line.clear();
+        } else if (key == u'\b') {
+            if (!line.isEmpty()) {
+                rewriteInput(start, line, line.chopped(1));
+                line.chop(1);
+            }
+        } else if (isTypable(key) && text_.hasRoomFor(1)) {
+            line += key;
+            text_.print(key, textColour_);
+            update();
+        }
+    }
+    readingLine_ = false;
+    update();
+}
+
+void Screen::rewriteInput(QPoint start, const QString& shown, const QString& line)
+{
+    text_.locate(start.x(), start.y());
+    text_.print(QString(shown.size(), u' '), textColour_);
+    text_.locate(start.x(), start.y());
+    text_.print(line, textColour_);
+    update();
+}
+
+QString Screen::PfINKEY24()
+{
+    if (keys_.isEmpty())
+        awaitKey();
+    if (keys_.isEmpty())
+        return {};
+    return nextKey();
+}
+
+QChar Screen::nextKey()
+{
+    while (keys_.isEmpty())
+        awaitKey();
+    const QChar key = keys_.front();
+    keys_.remove(0, 1);
+    return key;
+}
+
+void Screen::awaitKey()
+{
+    emit waitingForKey();
+    if (keys_.isEmpty() && !closed_) {
+        wakeUp_.start();
+        sleep_.exec();
+        wakeUp_.stop();
+    }
+    if (closed_)
+        throw ProgramEnd{};
+}
+
+void Screen::PsLINE(float x1, float y1, float x2, float y2, int colour)
+{
+    draw(Line{QLineF(x1, y1, x2, y2), colour});
+}
+
+void Screen::PsCIRCLE(float x, float y, float radius, int colour, float ratio)
+{
+    draw(Ellipse{QPointF(x, y), radius, radius * ratio, colour});
+}
+
+void Screen::PsSYMBOL40(float x, float y, const QString& text, float scaleX, float scaleY, int colour)
+{
+    draw(Symbol{QPointF(x, y), text, scaleX, scaleY, colour});
+}
+
+void Screen::draw(const Shape& shape)
+{
+    graphics_.add(shape);
+    // Only the shape's own area is painted again: a curve is drawn one circle at a time.
+    const QRect area = pictureArea();
+    const QRectF covered = windowToPicture(graphics_.window(), area.size()).mapRect(graphics_.bounds(shape));
+    update(covered.translated(area.topLeft()).toAlignedRect().adjusted(-1, -1, 1, 1) & area);
+}
+
+void Screen::PsEND()
+{
+    throw ProgramEnd{};
+}
+
+void Screen::PbCheckTrapMsg()
+{
+    QCoreApplication::processEvents();
+    if (closed_)
+        throw ProgramEnd{};
+}
+
+QRect Screen::pictureArea() const
+{
+    return fitAspect(size(), graphics_.window().size());
+}
+
+void Screen::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), paletteColour(background_));
+    const QRect area = pictureArea();
+    painter.drawImage(area.topLeft(), graphics_.picture(area.size(), devicePixelRatioF()));
+    painter.setClipRect(area);
+    painter.translate(area.topLeft());
+    drawText(painter, area.size(), event->rect().translated(-area.topLeft()));
+}
+
+void Screen::drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const
+{
+    const CellFont font(picture.width() / TextGrid::columns);
+    const qreal rowHeight = picture.height() / TextGrid::rows;
+    const qreal top = (rowHeight - font.height()) / 2; // the glyph box sits in the middle of its row
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (int row = 0; row < TextGrid::rows; ++row) {
+        for (int column = 0; column < TextGrid::columns; ++column) {
+            const TextGrid::Cell& cell = text_.at(column, row);
+            const QPointF topLeft(column * font.cellWidth(), row * rowHeight + top);
+            const QRectF box(topLeft, QSizeF(2 * font.cellWidth(), font.height()));
+            if (cell.character > u' ' && box.intersects(dirty))
+                font.draw(painter, topLeft, QString::fromUcs4(&cell.character, 1), paletteColour(cell.colour));
+        }
+    }
+    const QPoint cursor = text_.cursor();
+    if (readingLine_ && cursor.x() < TextGrid::columns && cursor.y() < TextGrid::rows) {
+        const qreal caret = 2 * picture.height() / 400;
+        painter.fillRect(QRectF(cursor.x() * font.cellWidth(), cursor.y() * rowHeight + top + font.height() - caret,
+                                font.cellWidth(), caret),
+                         paletteColour(textColour_));
+    }
+}
+
+void Screen::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        keys_ += u'\r';
+        break;
+    case Qt::Key_Backspace:
+        keys_ += u'\b';
+        break;
+    default:
+        if (event->text().isEmpty()) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        keys_ += event->text();
+    }
+    sleep_.quit();
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    closed_ = true;
+    sleep_.quit();
+    event->accept();
+}
+
+} // namespace screen

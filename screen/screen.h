@@ -1,0 +1,83 @@
+#pragma once
+
+#include "graphics.h"
+#include "textgrid.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+namespace screen {
+
+// Raised by PsEND, and by any statement once the window has been closed; the program's
+// main routine catches it and ends with exit status 0.
+struct ProgramEnd {};
+
+enum class Clear { All, Text };
+
+// The one window of a sequential program: a graphics layer under a text layer of
+// 80 × 25 cells, and a queue of typed keys. The program calls the statements in turn;
+// PbCheckTrapMsg and the key waits run the event loop, so the window stays live.
+// The picture keeps the window coordinates' aspect at any window size, with margins.
+class Screen : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Screen(QWidget* parent = nullptr);
+
+    void PsWINDOW1(float x1, float y1, float x2, float y2);
+    void PsCLS(Clear what);
+    void PsCOLOR(int text);
+    // The border and the fourth value have no effect on this screen.
+    void PsCOLOR(int text, int background, int border, int fourth);
+    void PsLOCATE(int column, int row);
+    void PsPRINTs(const QString& text); // the item, at the cursor
+    void PsPRINT5();                    // the line break that ends the items
+    void PsPRINTend();                  // the statement is complete: show it
+    void PsINPUTs(const QString& prompt);
+    // Reads a line of as many comma-separated numbers as there are variables. A line
+    // that does not hold them is erased and asked for again after the same prompt.
+    void PsINPUT(std::initializer_list<std::reference_wrapper<float>> variables);
+    QString PfINKEY24();
+    void PsLINE(float x1, float y1, float x2, float y2, int colour);
+    // `ratio` is the height of the ellipse over its width.
+    void PsCIRCLE(float x, float y, float radius, int colour, float ratio);
+    void PsSYMBOL40(float x, float y, const QString& text, float scaleX, float scaleY, int colour);
+    [[noreturn]] void PsEND();
+    void PbCheckTrapMsg();
+
+    const TextGrid& textLayer() const { return text_; }
+    const GraphicsLayer& graphicsLayer() const { return graphics_; }
+    QSize sizeHint() const override { return {800, 720}; }
+
+signals:
+    // The program is about to sleep until a key comes: the key queue is empty.
+    void waitingForKey();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QRect pictureArea() const;
+    void draw(const Shape& shape);
+    void drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const;
+    void awaitKey();
+    QChar nextKey();
+    void rewriteInput(QPoint start, const QString& shown, const QString& line);
+
+    GraphicsLayer graphics_;
+    TextGrid text_;
+    int textColour_ = 7;
+    int background_ = 0;
+    bool readingLine_ = false; // shows the caret
+    QString keys_;
+    bool closed_ = false;
+    QEventLoop sleep_;
+    QTimer wakeUp_;
+};
+
+} // namespace screen
