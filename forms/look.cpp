@@ -39,15 +39,15 @@ void mapDesignFonts()
 
 } // namespace
 
-QFont makeFont(const FontSpec& spec)
+QFont makeFont(const FontSpec& wanted)
 {
     mapDesignFonts();
     QFont font;
-    if (!spec.family.isEmpty())
-        font.setFamily(spec.family);
-    if (spec.points > 0)
-        font.setPixelSize(qMax(1, qRound(spec.points * 96.0 / 72.0)));
-    font.setBold(spec.bold);
+    if (!wanted.family.isEmpty())
+        font.setFamily(wanted.family);
+    if (wanted.points > 0)
+        font.setPixelSize(qMax(1, qRound(wanted.points * 96.0 / 72.0)));
+    font.setBold(wanted.bold);
     return font;
 }
 

@@ -34,6 +34,6 @@ struct FontSpec {
 // The font at its point size, sized in logical pixels (96 per inch) so that layouts do
 // not depend on the screen's reported resolution. The Japanese design font names are
 // mapped onto installed fonts here, once.
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& wanted);
 
 } // namespace forms
