@@ -1,0 +1,184 @@
+#include "numbers.h"
+#include "program.h"
+
+#include <QKeyEvent>
+#include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+using screen::Screen;
+using screen::TextGrid;
+
+namespace {
+
+const QString prompt = QStringLiteral("係数を高い次数から順に入力して下さい。（例 0,1,0,-9,0）");
+
+// Ends the run, naming the seed, when the program stops answering.
+class Watchdog {
+public:
+    explicit Watchdog(unsigned seed)
+        : seed_(seed), thread_([this] {
+              long lastSeen = -1;
+              for (int quiet = 0; !stop_; std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+                  const long seen = steps_;
+                  quiet = seen == lastSeen ? quiet + 1 : 0;
+                  lastSeen = seen;
+                  if (quiet > 100) {
+                      std::fprintf(stderr, "no answer for 10 s: seed %u, step %ld\n", seed_, seen);
+                      std::abort();
+                  }
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    void step() { ++steps_; }
+    long steps() const { return steps_; }
+
+private:
+    unsigned seed_;
+    std::atomic<bool> stop_{false};
+    std::atomic<long> steps_{0};
+    std::thread thread_;
+};
+
+QString rowText(const TextGrid& grid, int row)
+{
+    QString text;
+    for (int column = 0; column < TextGrid::columns; ++column) {
+        const TextGrid::Cell& cell = grid.at(column, row);
+        if (!cell.rightHalf)
+            text += cell.character ? QString::fromUcs4(&cell.character, 1) : QStringLiteral(" ");
+    }
+    return text.trimmed();
+}
+
+qsizetype shapesDrawn(const Screen& screen)
+{
+    return screen.graphicsLayer().shapes().size();
+}
+
+// Any text as key events, control characters and full-width letters included.
+void typeText(Screen& screen, const QString& text)
+{
+    for (QChar c : text) {
+        if (c == u'\r') {
+            QTest::keyClick(&screen, Qt::Key_Return);
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&screen, &press);
+    }
+}
+
+const QStringList badLines = {
+    "", "1,2,3,4", "1,2,3,4,5,6", "a,b,c,d,e", "1e39,0,0,0,0", "nan,0,0,0,0", "inf,0,0,0,0",
+    QString::fromUtf8("１,２,３,４,５"), QString::fromUtf8("\x01\x02"), ",,,,", "1,,2,3,4", "0x1,0,0,0,0", "1 2,3,4,5,6",
+};
+
+QString number(std::mt19937& random)
+{
+    switch (random() % 6) {
+    case 0:
+        return "1e30"; // overflows in the powers
+    case 1:
+        return QString::number(-3.4e38);
+    default:
+        return QString::number(int(random() % 21) - 10) + (random() % 2 ? ".5" : "");
+    }
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomLesson_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        const QByteArray chosen = qgetenv("MONKEY_SEED"); // to replay a failing run
+        if (!chosen.isEmpty()) {
+            QTest::newRow("chosen") << chosen.toUInt();
+            return;
+        }
+        for (unsigned seed : {1u, 2u, 3u})
+            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    }
+    void randomLesson()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        Watchdog watchdog(seed);
+        int curves = 0;
+        int badLinesChecked = 0;
+        while (watchdog.steps() < 400) {
+            Screen screen;
+            screen.show();
+            qsizetype shapesBeforeBadLine = -1;
+            QString failure;
+            QObject::connect(&screen, &Screen::waitingForKey, &screen, [&] {
+                watchdog.step();
+                const QString where = QString("seed %1, step %2").arg(seed).arg(watchdog.steps());
+                const TextGrid& text = screen.textLayer();
+                const bool atInput = rowText(text, 0) == prompt && rowText(text, 1).isEmpty();
+                if (shapesBeforeBadLine >= 0 && atInput) {
+                    ++badLinesChecked;
+                    if (shapesDrawn(screen) != shapesBeforeBadLine && failure.isEmpty())
+                        failure = where + ": a bad line changed the drawing";
+                }
+                shapesBeforeBadLine = -1;
+                if (random() % 150 == 0 || watchdog.steps() >= 400) {
+                    screen.close();
+                    return;
+                }
+                switch (random() % 10) {
+                case 0:
+                    screen.resize(int(random() % 1200), int(random() % 1000));
+                    break;
+                case 1:
+                    screen.showMinimized();
+                    screen.showNormal();
+                    break;
+                default:
+                    break;
+                }
+                if (atInput && random() % 2) {
+                    const QString line = badLines[int(random() % badLines.size())];
+                    if (!screen::parseNumbers(line, 5)) {
+                        shapesBeforeBadLine = shapesDrawn(screen);
+                        typeText(screen, line + "\r");
+                        return;
+                    }
+                }
+                if (atInput) {
+                    QStringList numbers;
+                    for (int i = 0; i < 5; ++i)
+                        numbers << number(random);
+                    ++curves;
+                    // Sometimes a key follows at once, taken while the curve is drawn.
+                    typeText(screen, numbers.join(',') + "\r" + (random() % 3 ? "" : "x"));
+                    return;
+                }
+                const QString keys = "x9 2a";
+                typeText(screen, random() % 40 ? QString(keys[int(random() % keys.size())]) : QString("1"));
+            });
+            const int status = polyplot::Program(screen).run();
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            QCOMPARE(status, 0);
+        }
+        QVERIFY2(curves > 20, "the keys never got a curve drawn");
+        QVERIFY2(badLinesChecked > 20, "the keys never got a bad line asked for again");
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"
