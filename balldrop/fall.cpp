@@ -9,6 +9,12 @@ namespace fall {
 
 namespace {
 
+// The whole seconds of a tick count, rounded down.
+int wholeSeconds(qint16 tickCount)
+{
+    return tickCount / ticksPerSecond;
+}
+
 qint16 saturated(int value)
 {
     return qint16(std::clamp<int>(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
@@ -51,7 +57,7 @@ qint16 trailIndex(qint16 tickCount)
 
 QString secondsCaption(qint16 tickCount)
 {
-    return forms::paddedNumberText(tickCount / ticksPerSecond) + second;
+    return forms::paddedNumberText(wholeSeconds(tickCount)) + second;
 }
 
 QString zeroRowText()
@@ -62,7 +68,7 @@ QString zeroRowText()
 QString dataRowText(qint16 tickCount)
 {
     const double metres = guardedProduct(tickCount, tickCount) / 5.0;
-    return forms::paddedNumberText(tickCount / ticksPerSecond) + second + forms::paddedNumberText(metres) + metre;
+    return forms::paddedNumberText(wholeSeconds(tickCount)) + second + forms::paddedNumberText(metres) + metre;
 }
 
 } // namespace fall

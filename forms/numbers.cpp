@@ -25,8 +25,8 @@ long leadingDigitExponent(const std::string& number)
         if (c == '.') {
             for (++i; i < number.size() && number[i] == '0' && !seenNonZero; ++i)
                 ++leadingZerosAfterPoint;
-            for (; i < number.size() && number[i] >= '0' && number[i] <= '9'; ++i)
-                seenNonZero = true;
+            while (i < number.size() && number[i] >= '0' && number[i] <= '9')
+                ++i; // the digits after the leading zeros do not move the exponent
             break;
         }
         if (c != '0' || seenNonZero) {

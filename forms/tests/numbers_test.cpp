@@ -34,6 +34,8 @@ private slots:
         QTest::newRow("negative overflow") << "-1e999" << -DBL_MAX;
         QTest::newRow("long overflow") << QString(400, u'9') << DBL_MAX;
         QTest::newRow("underflow") << "1e-999" << 0.0;
+        QTest::newRow("underflow after the point") << "0.05e-400" << 0.0;
+        QTest::newRow("overflow after the point") << "0.5e400" << DBL_MAX;
         QTest::newRow("huge exponent") << "1e99999999999999999999999" << DBL_MAX;
         QTest::newRow("largest") << "1.7976931348623157e308" << DBL_MAX;
     }
