@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -36,7 +37,8 @@ long leadingDigitExponent(const std::string& number)
     }
     long exponent = 0;
     if (i < number.size() && (number[i] == 'e' || number[i] == 'E'))
-        exponent = std::strtol(number.c_str() + i + 1, nullptr, 10);
+        // Far beyond any double either way; kept small so that adding the digits cannot overflow.
+        exponent = std::clamp(std::strtol(number.c_str() + i + 1, nullptr, 10), -100000L, 100000L);
     return exponent + (intDigits > 0 ? intDigits - 1 : -(leadingZerosAfterPoint + 1));
 }
 

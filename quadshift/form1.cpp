@@ -40,14 +40,12 @@ void Form1::DrawComparedGraph()
 {
     if (Check2.Value() != 1)
         return;
-    setDrawWidth(8);
+    setDrawWidth(curveWidth);
     const double b = forms::leadingNumber(Text1.text());
     const View& v = view();
     if (const auto range = sampleRange(v, v.xMax * v.xMax + b, 0, b))
         PlotCurve(*range, [b](double x) { return x * x + b; }, forms::rgbColor(0x000000FF));
-    setDrawWidth(20);
-    PSet(0, 0, forms::QBColor(11));
-    PSet(0, b, forms::QBColor(11));
+    DrawVertexMarkers(0, b);
     if (b != 0) {
         setDrawWidth(arrowWidth);
         const WholeNumbers up = ArrowsFromZeroUp(0.3);

@@ -42,14 +42,12 @@ void Form2::DrawComparedGraph()
 {
     if (Check2.Value() != 1)
         return;
-    setDrawWidth(8);
+    setDrawWidth(curveWidth);
     const double b = forms::leadingNumber(Text1.text());
     const View& v = view();
     if (const auto range = sampleRange(v, (v.xMax - b) * (v.xMax - b), b, 0))
         PlotCurve(*range, [b](double x) { return (x - b) * (x - b); }, forms::rgbColor(0x000000FF));
-    setDrawWidth(20);
-    PSet(0, 0, forms::QBColor(11));
-    PSet(b, 0, forms::QBColor(11));
+    DrawVertexMarkers(b, 0);
     if (b != 0) {
         setDrawWidth(arrowWidth);
         const WholeNumbers arrows = ArrowsFromZeroUp(std::max(0.0, b) + 0.5);

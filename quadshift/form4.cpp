@@ -53,15 +53,13 @@ void Form4::DrawComparedGraph()
 {
     if (Check2.Value() != 1)
         return;
-    setDrawWidth(8);
+    setDrawWidth(curveWidth);
     const double p = forms::leadingNumber(Text1.text());
     const double q = forms::leadingNumber(Text4.text());
     const View& v = view();
     if (const auto range = sampleRange(v, (v.xMin - p) * (v.xMin - p) + q, p, q))
         PlotCurve(*range, [p, q](double x) { return (x - p) * (x - p) + q; }, forms::rgbColor(0x000000FF));
-    setDrawWidth(20);
-    PSet(0, 0, forms::QBColor(11));
-    PSet(p, q, forms::QBColor(11));
+    DrawVertexMarkers(p, q);
     const WholeNumbers arrows = ArrowsFromZeroUp(std::max(0.0, p) + 0.5);
     for (double i = arrows.first; i <= arrows.last; ++i) {
         if (p != 0) {

@@ -13,8 +13,8 @@ const forms::FontSpec headingFont{QStringLiteral("ＭＳ Ｐゴシック"), 27.7
 const forms::FontSpec switchFont{QStringLiteral("ＭＳ Ｐゴシック"), 15.75};
 
 constexpr double sampleStep = 0.01;
-constexpr int curveWidth = 8;
 constexpr int markerWidth = 20;
+constexpr double maxGridLines = 100000; // far more than any screen has pixels
 constexpr double headBack = 0.5;
 constexpr double headSide = 0.3;
 
@@ -106,10 +106,13 @@ void GraphWindow::DrawFrame()
     setTag(QStringLiteral("軸をかく"));
     const QColor grid = forms::QBColor(7);
     setDrawWidth(1);
-    for (double i = std::floor(view_.yMin); i <= view_.yMax; ++i)
-        Line(view_.xMin, i, view_.xMax, i, grid);
-    for (double i = std::floor(view_.xMin); i <= view_.xMax; ++i)
-        Line(i, view_.yMin, i, view_.yMax, grid);
+    // Counted, so that a view far out, where adding 1 changes nothing, cannot hang the loop.
+    const double firstRow = std::floor(view_.yMin);
+    for (double k = 0; firstRow + k <= view_.yMax && k < maxGridLines; ++k)
+        Line(view_.xMin, firstRow + k, view_.xMax, firstRow + k, grid);
+    const double firstColumn = std::floor(view_.xMin);
+    for (double k = 0; firstColumn + k <= view_.xMax && k < maxGridLines; ++k)
+        Line(firstColumn + k, view_.yMin, firstColumn + k, view_.yMax, grid);
     setDrawWidth(3);
     Line(view_.xMin, 0, view_.xMax, 0);
     Line(0, view_.yMin, 0, view_.yMax);
@@ -167,6 +170,13 @@ void GraphWindow::PlotCurve(Range range, const std::function<double(double)>& f,
         const double x = run.firstX + k * run.step;
         PSet(x, f(x), color);
     }
+}
+
+void GraphWindow::DrawVertexMarkers(double x, double y)
+{
+    setDrawWidth(markerWidth);
+    PSet(0, 0, forms::QBColor(11));
+    PSet(x, y, forms::QBColor(11));
 }
 
 void GraphWindow::DrawUpDownArrow(double x, double y, double by)

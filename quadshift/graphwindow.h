@@ -65,6 +65,10 @@ protected:
     // i, can be seen at all; and those from -1 down to xMin, reaching `left` to the left.
     WholeNumbers ArrowsFromZeroUp(double right) const;
     WholeNumbers ArrowsFromMinusOneDown(double left) const;
+    // Light-cyan dots on the vertex of the base parabola and on the given one.
+    void DrawVertexMarkers(double x, double y);
+
+    static constexpr int curveWidth = 8;
     static constexpr int arrowWidth = 4;
 
     Windows& windows_;

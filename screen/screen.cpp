@@ -34,7 +34,7 @@ Screen::Screen(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    resize(sizeHint());
+    resize(Screen::sizeHint());
     wakeUp_.setSingleShot(true);
     wakeUp_.setInterval(pollInterval);
     connect(&wakeUp_, &QTimer::timeout, &sleep_, &QEventLoop::quit);
@@ -183,7 +183,8 @@ void Screen::draw(const Shape& shape)
     // Only the shape's own area is painted again: a curve is drawn one circle at a time.
     const QRect area = pictureArea();
     const QRectF covered = windowToPicture(graphics_.window(), area.size()).mapRect(graphics_.bounds(shape));
-    update(covered.translated(area.topLeft()).toAlignedRect().adjusted(-1, -1, 1, 1) & area);
+    // Cut to the picture first: a shape far outside it would not fit whole-pixel coordinates.
+    update((covered.translated(area.topLeft()) & QRectF(area)).toAlignedRect().adjusted(-1, -1, 1, 1) & area);
 }
 
 void Screen::PsEND()
