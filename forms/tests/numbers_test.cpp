@@ -37,6 +37,7 @@ private slots:
         QTest::newRow("underflow after the point") << "0.05e-400" << 0.0;
         QTest::newRow("overflow after the point") << "0.5e400" << DBL_MAX;
         QTest::newRow("huge exponent") << "1e99999999999999999999999" << DBL_MAX;
+        QTest::newRow("huge negative exponent after zeros") << "0.000001E-80000100012001210001230001" << 0.0;
         QTest::newRow("largest") << "1.7976931348623157e308" << DBL_MAX;
     }
     void leadingNumberReadsThePrefix()
