@@ -1,46 +1,11 @@
 #include "fall.h"
 #include "form1.h"
+#include "monkey.h"
 
 #include <QTest>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
 #include <random>
-#include <thread>
 
 namespace {
-
-// Ends the run, naming the seed, when one step does not come back.
-class Watchdog {
-public:
-    explicit Watchdog(unsigned seed)
-        : seed_(seed), thread_([this] {
-              long lastSeen = -1;
-              for (int quiet = 0; !stop_; std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
-                  const long seen = steps_;
-                  quiet = seen == lastSeen ? quiet + 1 : 0;
-                  lastSeen = seen;
-                  if (quiet > 100) {
-                      std::fprintf(stderr, "no answer for 10 s: seed %u, step %ld\n", seed_, seen);
-                      std::abort();
-                  }
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    void step() { ++steps_; }
-
-private:
-    unsigned seed_;
-    std::atomic<bool> stop_{false};
-    std::atomic<long> steps_{0};
-    std::thread thread_;
-};
 
 bool isBallTop(int top)
 {
@@ -57,22 +22,12 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void randomLesson_data()
-    {
-        QTest::addColumn<unsigned>("seed");
-        const QByteArray chosen = qgetenv("MONKEY_SEED"); // to replay a failing run
-        if (!chosen.isEmpty()) {
-            QTest::newRow("chosen") << chosen.toUInt();
-            return;
-        }
-        for (unsigned seed : {1u, 2u, 3u, 4u})
-            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
-    }
+    void randomLesson_data() { monkey::addSeedRows({1, 2, 3, 4}); }
     void randomLesson()
     {
         QFETCH(unsigned, seed);
         std::mt19937 random(seed);
-        Watchdog watchdog(seed);
+        monkey::Watchdog watchdog(seed);
         Form1 form;
         form.Show();
         QList<QAbstractButton*> choices = {&form.Option1, &form.Option2, &form.Option3, &form.Option5,

@@ -1,14 +1,9 @@
+#include "monkey.h"
 #include "numbers.h"
 #include "program.h"
 
-#include <QKeyEvent>
 #include <QTest>
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
 #include <random>
-#include <thread>
 
 using screen::Screen;
 using screen::TextGrid;
@@ -16,39 +11,6 @@ using screen::TextGrid;
 namespace {
 
 const QString prompt = QStringLiteral("係数を高い次数から順に入力して下さい。（例 0,1,0,-9,0）");
-
-// Ends the run, naming the seed, when the program stops answering.
-class Watchdog {
-public:
-    explicit Watchdog(unsigned seed)
-        : seed_(seed), thread_([this] {
-              long lastSeen = -1;
-              for (int quiet = 0; !stop_; std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
-                  const long seen = steps_;
-                  quiet = seen == lastSeen ? quiet + 1 : 0;
-                  lastSeen = seen;
-                  if (quiet > 100) {
-                      std::fprintf(stderr, "no answer for 10 s: seed %u, step %ld\n", seed_, seen);
-                      std::abort();
-                  }
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    void step() { ++steps_; }
-    long steps() const { return steps_; }
-
-private:
-    unsigned seed_;
-    std::atomic<bool> stop_{false};
-    std::atomic<long> steps_{0};
-    std::thread thread_;
-};
 
 QString rowText(const TextGrid& grid, int row)
 {
@@ -64,19 +26,6 @@ QString rowText(const TextGrid& grid, int row)
 qsizetype shapesDrawn(const Screen& screen)
 {
     return screen.graphicsLayer().shapes().size();
-}
-
-// Any text as key events, control characters and full-width letters included.
-void typeText(Screen& screen, const QString& text)
-{
-    for (QChar c : text) {
-        if (c == u'\r') {
-            QTest::keyClick(&screen, Qt::Key_Return);
-            continue;
-        }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(&screen, &press);
-    }
 }
 
 const QStringList badLines = {
@@ -102,22 +51,12 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void randomLesson_data()
-    {
-        QTest::addColumn<unsigned>("seed");
-        const QByteArray chosen = qgetenv("MONKEY_SEED"); // to replay a failing run
-        if (!chosen.isEmpty()) {
-            QTest::newRow("chosen") << chosen.toUInt();
-            return;
-        }
-        for (unsigned seed : {1u, 2u, 3u})
-            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
-    }
+    void randomLesson_data() { monkey::addSeedRows({1, 2, 3}); }
     void randomLesson()
     {
         QFETCH(unsigned, seed);
         std::mt19937 random(seed);
-        Watchdog watchdog(seed);
+        monkey::Watchdog watchdog(seed);
         int curves = 0;
         int badLinesChecked = 0;
         while (watchdog.steps() < 400) {
@@ -155,7 +94,7 @@ private slots:
                     const QString line = badLines[int(random() % badLines.size())];
                     if (!screen::parseNumbers(line, 5)) {
                         shapesBeforeBadLine = shapesDrawn(screen);
-                        typeText(screen, line + "\r");
+                        monkey::typeText(&screen, line + "\r");
                         return;
                     }
                 }
@@ -165,11 +104,11 @@ private slots:
                         numbers << number(random);
                     ++curves;
                     // Sometimes a key follows at once, taken while the curve is drawn.
-                    typeText(screen, numbers.join(',') + "\r" + (random() % 3 ? "" : "x"));
+                    monkey::typeText(&screen, numbers.join(',') + "\r" + (random() % 3 ? "" : "x"));
                     return;
                 }
                 const QString keys = "x9 2a";
-                typeText(screen, random() % 40 ? QString(keys[int(random() % keys.size())]) : QString("1"));
+                monkey::typeText(&screen, random() % 40 ? QString(keys[int(random() % keys.size())]) : QString("1"));
             });
             const int status = polyplot::Program(screen).run();
             QVERIFY2(failure.isEmpty(), qPrintable(failure));

@@ -1,53 +1,11 @@
+#include "monkey.h"
 #include "program.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <random>
-#include <thread>
 
 namespace {
-
-// Ends the run, naming the seed, when one step does not come back.
-class Watchdog {
-public:
-    Watchdog()
-        : thread_([this] {
-              int quiet = 0;
-              while (!stop_) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                  const long seen = steps_;
-                  quiet = seen == lastSeen_ ? quiet + 1 : 0;
-                  lastSeen_ = seen;
-                  if (quiet > 100) {
-                      std::fprintf(stderr, "no answer for 10 s: seed %u, step %ld\n", seed_.load(), seen);
-                      std::abort();
-                  }
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    void step(unsigned seed)
-    {
-        seed_ = seed;
-        ++steps_;
-    }
-
-private:
-    std::atomic<bool> stop_{false};
-    std::atomic<long> steps_{0};
-    std::atomic<unsigned> seed_{0};
-    long lastSeen_ = -1;
-    std::thread thread_;
-};
 
 const QStringList nastyTexts = {
     "1e999", "-1e999", "nan", "inf", "-0", "1e-400", "１２", "0x10", "1.5.5", "  -", "\t3", QString(300, u'9'),
@@ -65,17 +23,6 @@ QString randomText(std::mt19937& random)
     return text;
 }
 
-// Types any text, control characters and full-width letters included, as key events.
-void typeText(QWidget* target, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-        QApplication::sendEvent(target, &release);
-    }
-}
-
 bool viewIsFinite(const View& v)
 {
     for (double value : {v.xMin, v.xMax, v.xSpan, v.ySpan, v.yMin, v.yMax, v.panX, v.panY}) {
@@ -91,27 +38,17 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void randomLesson_data()
-    {
-        QTest::addColumn<unsigned>("seed");
-        const QByteArray chosen = qgetenv("MONKEY_SEED"); // to replay a failing run
-        if (!chosen.isEmpty()) {
-            QTest::newRow("chosen") << chosen.toUInt();
-            return;
-        }
-        for (unsigned seed : {1u, 2u, 3u, 4u})
-            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
-    }
+    void randomLesson_data() { monkey::addSeedRows({1, 2, 3, 4}); }
     void randomLesson()
     {
         QFETCH(unsigned, seed);
         std::mt19937 random(seed);
-        Watchdog watchdog;
+        monkey::Watchdog watchdog(seed);
         Program program;
         GraphWindow* graphs[] = {&program.form1, &program.form2, &program.form4};
         forms::Form* all[] = {&program.form1, &program.form2, &program.form3, &program.form4};
         for (int step = 0; step < 3000; ++step) {
-            watchdog.step(seed);
+            watchdog.step();
             const QString where = QString("seed %1, step %2").arg(seed).arg(step);
             QList<forms::Form*> visible;
             for (forms::Form* form : all) {
@@ -142,7 +79,7 @@ private slots:
                     break;
                 forms::TextBox* box = boxes[int(random() % boxes.size())];
                 box->selectAll();
-                typeText(box, randomText(random));
+                monkey::typeText(box, randomText(random));
                 break;
             }
             case 3:
