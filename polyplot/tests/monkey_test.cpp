@@ -1,6 +1,7 @@
 #include "monkey.h"
 #include "numbers.h"
 #include "program.h"
+#include "screen_text.h"
 
 #include <QTest>
 #include <random>
@@ -12,16 +13,6 @@ namespace {
 
 const QString prompt = QStringLiteral("係数を高い次数から順に入力して下さい。（例 0,1,0,-9,0）");
 
-QString rowText(const TextGrid& grid, int row)
-{
-    QString text;
-    for (int column = 0; column < TextGrid::columns; ++column) {
-        const TextGrid::Cell& cell = grid.at(column, row);
-        if (!cell.rightHalf)
-            text += cell.character ? QString::fromUcs4(&cell.character, 1) : QStringLiteral(" ");
-    }
-    return text.trimmed();
-}
 
 qsizetype shapesDrawn(const Screen& screen)
 {

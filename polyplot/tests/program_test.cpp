@@ -1,4 +1,5 @@
 #include "program.h"
+#include "screen_text.h"
 
 #include <QTest>
 #include <QTimer>
@@ -112,16 +113,6 @@ bool circleNear(const QImage& image, double wx, double wy)
     return anyPixel(image, QRect(pixel(wx, wy) - QPoint(3, 3), QSize(7, 7)), isMagenta);
 }
 
-QString rowText(const TextGrid& grid, int row)
-{
-    QString text;
-    for (int column = 0; column < TextGrid::columns; ++column) {
-        const TextGrid::Cell& cell = grid.at(column, row);
-        if (!cell.rightHalf)
-            text += cell.character ? QString::fromUcs4(&cell.character, 1) : QStringLiteral(" ");
-    }
-    return text.trimmed();
-}
 
 bool showsMenu(const TextGrid& grid)
 {
