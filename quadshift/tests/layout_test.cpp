@@ -1,3 +1,4 @@
+#include "pixels.h"
 #include "program.h"
 
 #include <QAccessible>

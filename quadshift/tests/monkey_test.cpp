@@ -1,4 +1,5 @@
 #include "monkey.h"
+#include "pixels.h"
 #include "program.h"
 
 #include <QApplication>

@@ -1,9 +1,6 @@
 // Pictures of quadshift's four windows, reached and stepped as a teacher would.
 // usage: screenshots_quadshift <directory>
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
+#include "program.h"
 #include "save.h"
 
 #include <QApplication>
@@ -23,13 +20,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QString directory = app.arguments().value(1);
-    Windows windows;
-    Form1 form1(windows);
-    Form2 form2(windows);
-    Form3 form3(windows);
-    Form4 form4(windows);
-    windows = {&form1, &form2, &form3, &form4};
-    form1.Load();
+    Program program;
+    Form1& form1 = program.form1;
+    Form2& form2 = program.form2;
+    Form3& form3 = program.form3;
+    Form4& form4 = program.form4;
 
     press(form3.Check1);
     press(form3.Command1);

@@ -1,27 +1,9 @@
 #pragma once
 
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
+#include "graphwindow.h"
 
 #include <QImage>
 #include <QTest>
-
-// The four windows as the program starts them.
-struct Program {
-    Windows windows;
-    Form1 form1{windows};
-    Form2 form2{windows};
-    Form3 form3{windows};
-    Form4 form4{windows};
-
-    Program()
-    {
-        windows = {&form1, &form2, &form3, &form4};
-        form1.Load();
-    }
-};
 
 // Where a graph point lies in a window's picture.
 inline QPoint graphPixel(const GraphWindow& window, double x, double y)
