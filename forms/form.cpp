@@ -19,17 +19,6 @@ Form* activeForm = nullptr; // the program's active window, as the program sees 
 int openForms = 0;
 bool ended = false;
 
-bool axisParallel(const QLineF& line)
-{
-    return line.x1() == line.x2() || line.y1() == line.y2();
-}
-
-// Where a stroke of the given width must run so that it covers whole pixels.
-double snapped(double coordinate, int extent, int width)
-{
-    return pixelIndex(coordinate, extent) + (width % 2 ? 0.5 : 0.0);
-}
-
 } // namespace
 
 void End()
@@ -364,15 +353,10 @@ void Form::Line(double x1, double y1, double x2, double y2, const QColor& color)
         update();
         return;
     }
-    // Lines along an axis are snapped to whole pixels and drawn crisp; slanted ones smooth.
-    const bool crisp = axisParallel(line);
-    if (crisp && line.y1() == line.y2()) {
-        const double y = snapped(line.y1(), height(), drawWidth_);
-        line.setLine(line.x1(), y, line.x2(), y);
-    } else if (crisp) {
-        const double x = snapped(line.x1(), width(), drawWidth_);
-        line.setLine(x, line.y1(), x, line.y2());
-    }
+    // Lines along an axis are drawn crisp on whole pixels; slanted ones smooth.
+    const auto crisp = crispLine(line, drawWidth_, size());
+    if (crisp)
+        line = *crisp;
     painter.setRenderHint(QPainter::Antialiasing, !crisp);
     painter.setPen(QPen(color, drawWidth_, Qt::SolidLine, drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap));
     painter.drawLine(line);

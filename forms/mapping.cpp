@@ -65,6 +65,20 @@ std::optional<QLineF> clipSegment(QPointF a, QPointF b, QSize client, double mar
     return QLineF(cut(t0, startEdge), cut(t1, endEdge));
 }
 
+std::optional<QLineF> crispLine(QLineF line, int width, QSize client)
+{
+    const double centre = width % 2 ? 0.5 : 0.0;
+    if (line.y1() == line.y2()) {
+        const double y = pixelIndex(line.y1(), client.height()) + centre;
+        return QLineF(line.x1(), y, line.x2(), y);
+    }
+    if (line.x1() == line.x2()) {
+        const double x = pixelIndex(line.x1(), client.width()) + centre;
+        return QLineF(x, line.y1(), x, line.y2());
+    }
+    return std::nullopt;
+}
+
 int pixelIndex(double coordinate, int extent)
 {
     const double index = std::floor(coordinate);

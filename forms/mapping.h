@@ -31,6 +31,10 @@ bool fitsSingle(double value);
 // [-margin, height + margin], or nothing when it lies wholly outside.
 std::optional<QLineF> clipSegment(QPointF a, QPointF b, QSize client, double margin);
 
+// A segment along an axis, moved onto the pixel grid of a client area of the given size
+// so that a stroke of the given width covers whole pixels; nothing for a slanted one.
+std::optional<QLineF> crispLine(QLineF line, int width, QSize client);
+
 // The pixel row or column a coordinate falls in; a coordinate exactly on the far edge
 // belongs to the last pixel, so that a line at the edge value stays visible.
 int pixelIndex(double coordinate, int extent);

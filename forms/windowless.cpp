@@ -47,12 +47,9 @@ void LineControl::paint(QPainter& painter) const
 {
     QLineF line(pixels(x1_), pixels(y1_), pixels(x2_), pixels(y2_));
     // Lines along an axis cover whole pixels, as the surface's own lines do.
-    const double centre = borderWidth_ % 2 ? 0.5 : 0.0;
-    const bool crisp = line.x1() == line.x2() || line.y1() == line.y2();
-    if (crisp && line.y1() == line.y2())
-        line.setLine(line.x1(), std::floor(line.y1()) + centre, line.x2(), std::floor(line.y1()) + centre);
-    else if (crisp)
-        line.setLine(std::floor(line.x1()) + centre, line.y1(), std::floor(line.x1()) + centre, line.y2());
+    const auto crisp = crispLine(line, borderWidth_, form().size());
+    if (crisp)
+        line = *crisp;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, !crisp);
     painter.setPen(QPen(color_, borderWidth_, Qt::SolidLine, Qt::FlatCap));

@@ -23,6 +23,7 @@ public:
 
 protected:
     void changed() const;
+    const Form& form() const { return *form_; }
 
 private:
     Form* form_;
