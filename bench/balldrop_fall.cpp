@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -67,14 +66,3 @@ void BM_RealFall(benchmark::State& state)
 BENCHMARK(BM_RealFall)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

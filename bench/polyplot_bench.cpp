@@ -2,7 +2,6 @@
 // screen, and the processor time the program takes while it waits in the key menu.
 #include "program.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTest>
@@ -141,12 +140,3 @@ void IdleInKeyMenu(benchmark::State& state)
 BENCHMARK(IdleInKeyMenu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

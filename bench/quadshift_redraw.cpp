@@ -4,7 +4,6 @@
 #include "form3.h"
 #include "form4.h"
 
-#include <QApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -61,13 +60,3 @@ void dragStep(benchmark::State& state)
 BENCHMARK(dragStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -218,7 +218,7 @@ void Form::bringScreenUpToDate()
 
 void Form::drawnOver()
 {
-    (autoRedraw_ ? printedOnPersistent_ : printedOnScreen_).clear();
+    printedOnDrawingLayer().clear();
 }
 
 void Form::clearPersistent()
@@ -371,7 +371,7 @@ void Form::Print(const QString& text)
     if (std::fabs(at.x()) > 1e6 || std::fabs(at.y()) > 1e6)
         return;
     // The same text again at the same place must not thicken its smoothed edges.
-    std::vector<PrintedText>& printed = autoRedraw_ ? printedOnPersistent_ : printedOnScreen_;
+    std::vector<PrintedText>& printed = printedOnDrawingLayer();
     const PrintedText item{text, at, printFont_, foreColor_};
     if (std::find(printed.begin(), printed.end(), item) != printed.end())
         return;

@@ -152,6 +152,7 @@ private:
     // Texts printed on each image since it was last cleared or drawn over.
     std::vector<PrintedText> printedOnScreen_;
     std::vector<PrintedText> printedOnPersistent_;
+    std::vector<PrintedText>& printedOnDrawingLayer() { return autoRedraw_ ? printedOnPersistent_ : printedOnScreen_; }
     QImage dot_; // a smooth dot of the last width and colour used, drawn once and reused
     QColor dotColor_;
     int dotWidth_ = 0;
