@@ -1,6 +1,6 @@
+#include "density.h"
 #include "form1.h"
 
-#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -21,18 +21,6 @@ double mixedBlockShare(const QImage& image, const QRect& area)
         }
     }
     return blocks ? double(mixed) / blocks : 0;
-}
-
-// Neighbouring pixels that go from light to dark in one step: a smoothly enlarged
-// picture spreads every edge over several pixels instead.
-int hardEdges(const QImage& image, const QRect& area)
-{
-    int edges = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x < area.right(); ++x)
-            edges += qAbs(qGray(image.pixel(x, y)) - qGray(image.pixel(x + 1, y))) >= 160;
-    }
-    return edges;
 }
 
 } // namespace
@@ -67,19 +55,13 @@ private slots:
         const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect tower(QPoint(8, 5) * 2, QSize(240, 400) * 2);
         QVERIFY2(mixedBlockShare(image, tower) > 0.25, "the tower looks enlarged");
-        QVERIFY2(hardEdges(image, tower) > 200, "the tower looks blurred");
+        QVERIFY2(density::hardEdges(image, tower) > 200, "the tower looks blurred");
         const QRect rows(QPoint(5500, 760) * 2 / 15, QSize(60, 120) * 2);
         QVERIFY2(mixedBlockShare(image, rows) > 0.25, "the printed rows look enlarged");
-        QVERIFY2(hardEdges(image, rows) > 20, "the printed rows look blurred");
+        QVERIFY2(density::hardEdges(image, rows) > 20, "the printed rows look blurred");
     }
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    HighDensityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOUBLE_DENSITY_TEST_MAIN(HighDensityTest)
 
 #include "hidpi_test.moc"

@@ -1,6 +1,6 @@
+#include "density.h"
 #include "program.h"
 
-#include <QApplication>
 #include <QTest>
 
 using screen::Screen;
@@ -75,12 +75,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    HighDensityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOUBLE_DENSITY_TEST_MAIN(HighDensityTest)
 
 #include "hidpi_test.moc"

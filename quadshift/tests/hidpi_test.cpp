@@ -1,7 +1,6 @@
+#include "density.h"
 #include "pixels.h"
 #include "program.h"
-
-#include <QApplication>
 
 // The whole picture at twice the pixel density, as on a high-density screen.
 class HighDensityTest : public QObject {
@@ -43,11 +42,7 @@ private slots:
                                a != qGray(image.pixel(x + 1, y + 1));
             }
         }
-        int hardEdges = 0; // neighbours going from paper to ink in one step
-        for (int y = glyphs.top(); y < glyphs.bottom(); ++y) {
-            for (int x = glyphs.left(); x < glyphs.right(); ++x)
-                hardEdges += qAbs(qGray(image.pixel(x, y)) - qGray(image.pixel(x + 1, y))) >= 160;
-        }
+        const int hardEdges = density::hardEdges(image, glyphs);
         QVERIFY2(blocks > 20, "no text where the scale number stands");
         // An enlarged picture would repeat each pixel in 2 × 2 blocks, or smear its edges
         // over several pixels.
@@ -56,12 +51,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    HighDensityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DOUBLE_DENSITY_TEST_MAIN(HighDensityTest)
 
 #include "hidpi_test.moc"
