@@ -57,7 +57,7 @@ void Form::setClientSize(int widthTwips, int heightTwips)
     resize(toPixels({0, 0, widthTwips, heightTwips}).size());
 }
 
-void Form::ensureLoaded()
+void Form::Load()
 {
     if (loaded_)
         return;
@@ -67,14 +67,9 @@ void Form::ensureLoaded()
     Form_Load();
 }
 
-void Form::Load()
-{
-    ensureLoaded();
-}
-
 void Form::Show()
 {
-    ensureLoaded();
+    Load();
     show();
     raise();
     activateWindow();
@@ -83,7 +78,7 @@ void Form::Show()
 
 void Form::Hide()
 {
-    ensureLoaded();
+    Load();
     hide();
     if (activeForm == this)
         activeForm = nullptr;

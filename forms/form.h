@@ -108,7 +108,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void ensureLoaded();
     void becomeActive();
     QImage& drawingLayer();
     QPainter& painterOn(QImage& layer);

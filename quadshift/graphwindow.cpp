@@ -91,8 +91,7 @@ void GraphWindow::Form_Resize()
     Scale(view_.xMin, view_.yMax, view_.xMax, view_.yMin);
     setBackColor(Qt::white);
     DrawFrame();
-    DrawBaseGraph();
-    DrawComparedGraph();
+    DrawParabolas();
 }
 
 void GraphWindow::DrawFrame()
@@ -125,10 +124,7 @@ void GraphWindow::DrawFrame()
 
     setTag(QStringLiteral("式の表示"));
     setAutoRedraw(false);
-    if (Check1.Value() == 1)
-        DrawBaseGraph();
-    if (Check2.Value() == 1)
-        DrawComparedGraph();
+    DrawParabolas();
 }
 
 void GraphWindow::DrawScaleNumbers()
@@ -150,6 +146,12 @@ void GraphWindow::DrawScaleNumbers()
         setCurrentY(n.cy);
         Print(n.number);
     }
+}
+
+void GraphWindow::DrawParabolas()
+{
+    DrawBaseGraph(); // each draws only while its graph switch is ticked
+    DrawComparedGraph();
 }
 
 void GraphWindow::DrawBaseGraph()
@@ -214,10 +216,7 @@ void GraphWindow::StepValue(forms::TextBox& box, double step)
     const double value = forms::leadingNumber(box.text()) + step;
     box.setText(forms::standardNumberText(value));
     Cls();
-    if (Check1.Value() == 1)
-        DrawBaseGraph();
-    if (Check2.Value() == 1)
-        DrawComparedGraph();
+    DrawParabolas();
 }
 
 void GraphWindow::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double x, double y)
@@ -239,6 +238,5 @@ void GraphWindow::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double
     view_.panY = y - dragY0_;
     Cls();
     DrawFrame();
-    DrawBaseGraph();
-    DrawComparedGraph();
+    DrawParabolas();
 }

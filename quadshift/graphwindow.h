@@ -47,6 +47,7 @@ protected:
     void Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double, double) override { mouseState_ = 1; }
 
     void DrawFrame();
+    void DrawParabolas();
     void DrawBaseGraph();
     virtual void DrawComparedGraph() = 0;
     virtual void Command7_Click() = 0;
