@@ -1,9 +1,11 @@
 #include "fall.h"
 
-#include "numbers.h"
+#include "numbertext.h"
 
 #include <algorithm>
 #include <limits>
+
+namespace balldrop {
 
 namespace fall {
 
@@ -72,3 +74,5 @@ QString dataRowText(qint16 tickCount)
 }
 
 } // namespace fall
+
+} // namespace balldrop

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace balldrop {
+
 // The arithmetic of one fall. The window keeps its state in 16-bit fields; every sum and
 // product on them saturates at the 16-bit limits instead of wrapping, so a runaway count
 // could only push the ball past its stopping place, never back to the top.
@@ -33,3 +35,5 @@ QString zeroRowText();                    // " 0秒 0ｍ"
 QString dataRowText(qint16 tickCount);    // " 3秒 45ｍ"
 
 } // namespace fall
+
+} // namespace balldrop

@@ -1,10 +1,12 @@
-#include "form1.h"
+#include "balldrop_form1.h"
 
 #include <QEventLoop>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
 #include <vector>
+
+using namespace balldrop;
 
 namespace {
 

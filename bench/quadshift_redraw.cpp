@@ -7,6 +7,8 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+using namespace quadshift;
+
 namespace {
 
 struct RedrawnForm4 : Form4 {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "look.h"
+#include "colors.h"
+#include "fonts.h"
+#include "twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

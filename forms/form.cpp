@@ -1,6 +1,6 @@
 #include "form.h"
 
-#include "numbers.h"
+#include "numbertext.h"
 #include "windowless.h"
 
 #include <QCloseEvent>

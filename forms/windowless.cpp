@@ -1,7 +1,7 @@
 #include "windowless.h"
 
 #include "form.h"
-#include "look.h"
+#include "twips.h"
 #include "mapping.h"
 
 namespace forms {

@@ -1,5 +1,5 @@
 #include "checks.h"
-#include "numbers.h"
+#include "numbertext.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "variables.h"
 
-#include "numbers.h"
+#include "arithmetic.h"
 
 namespace polyplot {
 

@@ -2,7 +2,9 @@
 
 #include "form2.h"
 #include "form3.h"
-#include "numbers.h"
+#include "numbertext.h"
+
+namespace quadshift {
 
 using namespace graphLayout;
 
@@ -64,3 +66,5 @@ void Form1::Command7_Click()
     windows_.form2->Hide();
     windows_.form3->Show();
 }
+
+} // namespace quadshift

@@ -2,6 +2,8 @@
 
 #include "graphwindow.h"
 
+namespace quadshift {
+
 // y = x² + b: the compared parabola moved up or down by b.
 class Form1 : public GraphWindow {
     Q_OBJECT
@@ -21,3 +23,5 @@ protected:
     void DrawComparedGraph() override;
     void Command7_Click() override;
 };
+
+} // namespace quadshift

@@ -2,9 +2,11 @@
 
 #include "form1.h"
 #include "form3.h"
-#include "numbers.h"
+#include "numbertext.h"
 
 #include <algorithm>
+
+namespace quadshift {
 
 using namespace graphLayout;
 
@@ -63,3 +65,5 @@ void Form2::Command7_Click()
     Hide();
     windows_.form3->Show();
 }
+
+} // namespace quadshift

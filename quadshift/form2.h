@@ -2,6 +2,8 @@
 
 #include "graphwindow.h"
 
+namespace quadshift {
+
 // y = (x − b)²: the compared parabola moved sideways by b.
 class Form2 : public GraphWindow {
     Q_OBJECT
@@ -21,3 +23,5 @@ protected:
     void DrawComparedGraph() override;
     void Command7_Click() override;
 };
+
+} // namespace quadshift

@@ -4,6 +4,8 @@
 #include "form2.h"
 #include "form4.h"
 
+namespace quadshift {
+
 namespace {
 
 forms::FontSpec mincho(double points)
@@ -115,3 +117,5 @@ void Form3::Command2_Click()
     windows_.form2->Hide();
     windows_.form1->Hide();
 }
+
+} // namespace quadshift

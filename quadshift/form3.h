@@ -4,6 +4,8 @@
 #include "form.h"
 #include "windows.h"
 
+namespace quadshift {
+
 // The title window: what to compare y = x² with, and the way into the graph windows.
 class Form3 : public forms::Form {
     Q_OBJECT
@@ -36,3 +38,5 @@ private:
 
     Windows& windows_;
 };
+
+} // namespace quadshift

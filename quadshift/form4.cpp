@@ -3,9 +3,11 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
-#include "numbers.h"
+#include "numbertext.h"
 
 #include <algorithm>
+
+namespace quadshift {
 
 using namespace graphLayout;
 
@@ -81,3 +83,5 @@ void Form4::Command7_Click()
     Hide();
     windows_.form3->Show();
 }
+
+} // namespace quadshift

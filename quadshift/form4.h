@@ -2,6 +2,8 @@
 
 #include "graphwindow.h"
 
+namespace quadshift {
+
 // y = (x − p)² + q: the compared parabola moved sideways by p and up or down by q.
 class Form4 : public GraphWindow {
     Q_OBJECT
@@ -24,3 +26,5 @@ protected:
     void DrawComparedGraph() override;
     void Command7_Click() override;
 };
+
+} // namespace quadshift

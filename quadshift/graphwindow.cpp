@@ -1,10 +1,12 @@
 #include "graphwindow.h"
 
 #include "form3.h"
-#include "numbers.h"
+#include "numbertext.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace quadshift {
 
 namespace {
 
@@ -240,3 +242,5 @@ void GraphWindow::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double
     DrawFrame();
     DrawParabolas();
 }
+
+} // namespace quadshift

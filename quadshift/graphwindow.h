@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace quadshift {
+
 // The kinds of control the graph windows are laid out with.
 namespace graphLayout {
 
@@ -84,3 +86,5 @@ private:
     int mouseState_ = 1;
     forms::FontSpec numberFont_;
 };
+
+} // namespace quadshift

@@ -1,10 +1,10 @@
-#include "program.h"
+#include "quadshift_program.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Program program;
+    quadshift::Program program;
     return app.exec();
 }

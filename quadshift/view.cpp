@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quadshift {
+
 View openedView(double clientWidth, double clientHeight)
 {
     View view;
@@ -65,3 +67,5 @@ WholeNumbers wholeNumbersBetween(double lo, double hi)
         return {};
     return {std::ceil(lo), std::floor(hi)};
 }
+
+} // namespace quadshift

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace quadshift {
+
 // The piece of the plane a graph window shows, in graph units, and the last drag step.
 struct View {
     double xMin = -12;
@@ -49,3 +51,5 @@ struct WholeNumbers {
     double last = -1;
 };
 WholeNumbers wholeNumbersBetween(double lo, double hi);
+
+} // namespace quadshift

@@ -5,6 +5,8 @@
 #include "form3.h"
 #include "form4.h"
 
+namespace quadshift {
+
 void UnloadOthers(const Windows& windows, const forms::Form& closing)
 {
     for (forms::Form* form : {static_cast<forms::Form*>(windows.form1), static_cast<forms::Form*>(windows.form2),
@@ -13,3 +15,5 @@ void UnloadOthers(const Windows& windows, const forms::Form& closing)
             form->Unload();
     }
 }
+
+} // namespace quadshift

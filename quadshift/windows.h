@@ -1,13 +1,15 @@
 #pragma once
 
+namespace forms {
+class Form;
+}
+
+namespace quadshift {
+
 class Form1;
 class Form2;
 class Form3;
 class Form4;
-
-namespace forms {
-class Form;
-}
 
 // The program's four windows, which show and hide one another.
 struct Windows {
@@ -19,3 +21,5 @@ struct Windows {
 
 // Closing one window closes the other three, in the order Form1, Form2, Form3, Form4.
 void UnloadOthers(const Windows& windows, const forms::Form& closing);
+
+} // namespace quadshift

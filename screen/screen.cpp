@@ -2,7 +2,7 @@
 
 #include "cellfont.h"
 #include "coordinates.h"
-#include "numbers.h"
+#include "inputline.h"
 #include "palette.h"
 
 #include <QCloseEvent>

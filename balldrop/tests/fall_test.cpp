@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace balldrop;
+
 class FallTest : public QObject {
     Q_OBJECT
 

@@ -1,7 +1,9 @@
 #include "density.h"
-#include "form1.h"
+#include "balldrop_form1.h"
 
 #include <QTest>
+
+using namespace balldrop;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "fall.h"
-#include "form1.h"
+#include "balldrop_form1.h"
 #include "monkey.h"
 
 #include <QTest>
 #include <random>
+
+using namespace balldrop;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "fall.h"
-#include "form1.h"
+#include "balldrop_form1.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+
+using namespace balldrop;
 
 using forms::Twips;
 

@@ -1,5 +1,5 @@
 #include "monkey.h"
-#include "numbers.h"
+#include "inputline.h"
 #include "program.h"
 #include "screen_text.h"
 

@@ -1,7 +1,9 @@
 #include "pixels.h"
-#include "program.h"
+#include "quadshift_program.h"
 
 #include <QSignalSpy>
+
+using namespace quadshift;
 
 namespace {
 

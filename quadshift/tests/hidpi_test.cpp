@@ -1,6 +1,8 @@
 #include "density.h"
 #include "pixels.h"
-#include "program.h"
+#include "quadshift_program.h"
+
+using namespace quadshift;
 
 // The whole picture at twice the pixel density, as on a high-density screen.
 class HighDensityTest : public QObject {

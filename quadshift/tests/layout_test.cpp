@@ -1,9 +1,11 @@
 #include "pixels.h"
-#include "program.h"
+#include "quadshift_program.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <map>
+
+using namespace quadshift;
 
 namespace {
 

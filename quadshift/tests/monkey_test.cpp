@@ -1,10 +1,12 @@
 #include "monkey.h"
 #include "pixels.h"
-#include "program.h"
+#include "quadshift_program.h"
 
 #include <QApplication>
 #include <cmath>
 #include <random>
+
+using namespace quadshift;
 
 namespace {
 

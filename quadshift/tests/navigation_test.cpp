@@ -1,5 +1,7 @@
 #include "pixels.h"
-#include "program.h"
+#include "quadshift_program.h"
+
+using namespace quadshift;
 
 namespace {
 

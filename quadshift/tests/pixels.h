@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QTest>
 
+namespace quadshift {
+
 // Where a graph point lies in a window's picture.
 inline QPoint graphPixel(const GraphWindow& window, double x, double y)
 {
@@ -22,3 +24,5 @@ inline void press(QWidget& control)
 {
     QTest::mouseClick(&control, Qt::LeftButton);
 }
+
+} // namespace quadshift

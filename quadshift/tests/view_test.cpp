@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+using namespace quadshift;
+
 class ViewTest : public QObject {
     Q_OBJECT
 

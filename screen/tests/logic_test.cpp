@@ -1,5 +1,6 @@
 #include "coordinates.h"
-#include "numbers.h"
+#include "arithmetic.h"
+#include "inputline.h"
 #include "textgrid.h"
 
 #include <QTest>

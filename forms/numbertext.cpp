@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "numbertext.h"
 
 #include <algorithm>
 #include <cfloat>

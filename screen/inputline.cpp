@@ -1,9 +1,8 @@
-#include "numbers.h"
+#include "inputline.h"
 
 #include <QRegularExpression>
 #include <cfloat>
 #include <cmath>
-#include <stdexcept>
 
 namespace screen {
 
@@ -23,21 +22,6 @@ std::optional<QList<float>> parseNumbers(const QString& line, qsizetype count)
         numbers.append(static_cast<float>(value));
     }
     return numbers;
-}
-
-float PnFXy(float value, int power)
-{
-    float result = 1;
-    for (int i = 0; i < power; ++i)
-        result *= value;
-    return result;
-}
-
-float PnErrSetCal(float result)
-{
-    if (!std::isfinite(result))
-        throw std::overflow_error("overflow");
-    return result;
 }
 
 } // namespace screen

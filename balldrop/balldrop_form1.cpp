@@ -1,6 +1,8 @@
-#include "form1.h"
+#include "balldrop_form1.h"
 
 #include "fall.h"
+
+namespace balldrop {
 
 using forms::FontSpec;
 
@@ -166,3 +168,5 @@ void Form1::PrintAt(qint16 x, qint16 y, const QString& text)
     setCurrentY(y);
     Print(text);
 }
+
+} // namespace balldrop

@@ -4,6 +4,8 @@
 #include "form.h"
 #include "windowless.h"
 
+namespace balldrop {
+
 // The falling-ball window: the tower picture, the ball and its fall scale, the printed
 // data rows, the watcher picture and the column of options and buttons.
 class Form1 : public forms::Form {
@@ -57,3 +59,5 @@ private:
     void ShowScale(bool shown);
     void PrintAt(qint16 x, qint16 y, const QString& text);
 };
+
+} // namespace balldrop

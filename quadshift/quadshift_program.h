@@ -5,6 +5,8 @@
 #include "form3.h"
 #include "form4.h"
 
+namespace quadshift {
+
 // The four windows as the program starts them: Form1 opens hidden, and its Load step
 // shows the title window.
 struct Program {
@@ -20,3 +22,5 @@ struct Program {
         form1.Load();
     }
 };
+
+} // namespace quadshift

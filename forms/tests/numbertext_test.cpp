@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "numbertext.h"
 
 #include <QTest>
 #include <cfloat>
@@ -106,4 +106,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(NumbersTest)
-#include "numbers_test.moc"
+#include "numbertext_test.moc"

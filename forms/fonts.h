@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace forms {
+
+struct FontSpec {
+    QString family;
+    double points = 0;
+    bool bold = false;
+};
+
+// The font at its point size, sized in logical pixels (96 per inch) so that layouts do
+// not depend on the screen's reported resolution. The Japanese design font names are
+// mapped onto installed fonts here, once.
+QFont makeFont(const FontSpec& wanted);
+
+} // namespace forms

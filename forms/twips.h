@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRect>
+
+namespace forms {
+
+// Places and sizes are laid out in twips: 15 twips to a logical pixel.
+constexpr int twipsPerPixel = 15;
+
+struct Twips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+QRect toPixels(const Twips& place);
+
+} // namespace forms
