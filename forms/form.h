@@ -3,24 +3,19 @@
 #include "colors.h"
 #include "fonts.h"
 #include "twips.h"
-#include "mapping.h"
+#include "surface.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QWidget>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace forms {
 
 class WindowlessControl;
 
-// A window of the program: its drawing surface, its windowless controls and its events.
-// Drawing with AutoRedraw on goes into the persistent image; with it off, onto the screen
-// image only, which starts from the persistent image and lasts until the next Cls or
-// persistent drawing (a mere repaint does not lose it). Windowless controls (lines,
-// shapes) are drawn over it; child widgets over everything.
+// A window of the program: its life (Load, Show, Hide, Unload), its events in user
+// coordinates, its drawing surface and its windowless controls. The surface is painted
+// first, the windowless controls (lines, shapes) over it, the child widgets over all.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -42,33 +37,32 @@ public:
     QString Tag() const { return tag_; }
 
     // Drawing surface
-    void Scale(double x1, double y1, double x2, double y2);
-    double ScaleWidth() const;
-    double ScaleHeight() const;
-    void setDrawWidth(int pixels) { drawWidth_ = qMax(1, pixels); }
-    int DrawWidth() const { return drawWidth_; }
-    void setForeColor(const QColor& color) { foreColor_ = color; }
-    QColor ForeColor() const { return foreColor_; }
-    void setBackColor(const QColor& color); // clears all drawing
-    QColor BackColor() const { return backColor_; }
-    void setAutoRedraw(bool on);
-    bool AutoRedraw() const { return autoRedraw_; }
-    void setCurrentX(double x) { currentX_ = x; }
-    void setCurrentY(double y) { currentY_ = y; }
-    double CurrentX() const { return currentX_; }
-    double CurrentY() const { return currentY_; }
-    void setFontName(const QString& family);
-    void setFontSize(double points);
-    double FontSize() const { return fontSpec_.points; }
-
-    void PSet(double x, double y) { PSet(x, y, foreColor_); }
-    void PSet(double x, double y, const QColor& color);
-    void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, foreColor_); }
-    void Line(double x1, double y1, double x2, double y2, const QColor& color);
-    void Print(const QString& text);
-    void Print(double number);
-    void Cls();
-    void Refresh();
+    void Scale(double x1, double y1, double x2, double y2) { surface_.Scale(x1, y1, x2, y2); }
+    double ScaleWidth() const { return surface_.ScaleWidth(); }
+    double ScaleHeight() const { return surface_.ScaleHeight(); }
+    void setDrawWidth(int pixels) { surface_.setDrawWidth(pixels); }
+    int DrawWidth() const { return surface_.DrawWidth(); }
+    void setForeColor(const QColor& color) { surface_.setForeColor(color); }
+    QColor ForeColor() const { return surface_.ForeColor(); }
+    void setBackColor(const QColor& color) { surface_.setBackColor(color); } // clears all drawing
+    QColor BackColor() const { return surface_.BackColor(); }
+    void setAutoRedraw(bool on) { surface_.setAutoRedraw(on); }
+    bool AutoRedraw() const { return surface_.AutoRedraw(); }
+    void setCurrentX(double x) { surface_.setCurrentX(x); }
+    void setCurrentY(double y) { surface_.setCurrentY(y); }
+    double CurrentX() const { return surface_.CurrentX(); }
+    double CurrentY() const { return surface_.CurrentY(); }
+    void setFontName(const QString& family) { surface_.setFontName(family); }
+    void setFontSize(double points) { surface_.setFontSize(points); }
+    double FontSize() const { return surface_.FontSize(); }
+    void PSet(double x, double y) { surface_.PSet(x, y, ForeColor()); }
+    void PSet(double x, double y, const QColor& color) { surface_.PSet(x, y, color); }
+    void Line(double x1, double y1, double x2, double y2) { surface_.Line(x1, y1, x2, y2, ForeColor()); }
+    void Line(double x1, double y1, double x2, double y2, const QColor& color) { surface_.Line(x1, y1, x2, y2, color); }
+    void Print(const QString& text) { surface_.Print(text); }
+    void Print(double number) { surface_.Print(number); }
+    void Cls() { surface_.Cls(); }
+    void Refresh() { repaint(); }
 
     // Windowless controls, drawn in the order they were added (later ones on top).
     template <class Control, class... Args>
@@ -111,53 +105,13 @@ protected:
 
 private:
     void becomeActive();
-    QImage& drawingLayer();
-    QPainter& painterOn(QImage& layer);
-    void bringScreenUpToDate();
-    void clearPersistent();
-    void drawnOver();
-    void endPainting();
-    void resizeLayers();
-    QPointF userPoint(QPointF pixel) const { return scale_.toUser(pixel); }
-    bool hasNoSurface() const { return persistent_.isNull(); } // a window without width or height
-    void drawDot(QPainter& painter, QPointF at, const QColor& color);
-    const QImage& dotImage(const QColor& color);
+    QPointF userPoint(QPointF pixel) const { return surface_.toUser(pixel); }
 
     bool loaded_ = false;
     bool unloading_ = false;
     bool shownOnce_ = false;
     QString tag_;
-
-    UserScale scale_;
-    QImage persistent_;
-    QImage screen_;
-    bool screenBehind_ = false; // the screen image must start again from the persistent one
-    bool persistentBlank_ = false; // nothing drawn on the persistent image since it was cleared
-    QColor blankColor_;
-    QPainter painter_;
-    int drawWidth_ = 1;
-    QColor foreColor_ = Qt::black;
-    QColor backColor_ = Qt::white;
-    bool autoRedraw_ = false;
-    double currentX_ = 0;
-    double currentY_ = 0;
-    FontSpec fontSpec_;
-    QFont printFont_;
-    struct PrintedText {
-        QString text;
-        QPointF at;
-        QFont font;
-        QColor color;
-        bool operator==(const PrintedText&) const = default;
-    };
-    // Texts printed on each image since it was last cleared or drawn over.
-    std::vector<PrintedText> printedOnScreen_;
-    std::vector<PrintedText> printedOnPersistent_;
-    std::vector<PrintedText>& printedOnDrawingLayer() { return autoRedraw_ ? printedOnPersistent_ : printedOnScreen_; }
-    QImage dot_; // a smooth dot of the last width and colour used, drawn once and reused
-    QColor dotColor_;
-    int dotWidth_ = 0;
-
+    Surface surface_;
     std::vector<std::unique_ptr<WindowlessControl>> windowless_;
 };
 

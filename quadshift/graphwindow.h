@@ -33,6 +33,8 @@ public:
 
     const View& view() const { return view_; }
     int mouseState() const { return mouseState_; }
+    // Moves the view by the last drag step and draws the frame and both parabolas anew.
+    void DrawFrame();
 
     forms::Label Label1;
     forms::CommandButton Command7;
@@ -48,7 +50,6 @@ protected:
     void Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) override;
     void Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double, double) override { mouseState_ = 1; }
 
-    void DrawFrame();
     void DrawParabolas();
     void DrawBaseGraph();
     virtual void DrawComparedGraph() = 0;

@@ -2,6 +2,7 @@
 #include "form.h"
 #include "windowless.h"
 
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,6 +31,21 @@ QColor pixelAt(QWidget& window, int x, int y)
 {
     return window.grab().toImage().pixelColor(x, y);
 }
+
+// The areas of the window that its paint events covered.
+class PaintedAreas : public QObject {
+public:
+    explicit PaintedAreas(QWidget& window) { window.installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -116,6 +132,60 @@ private slots:
         QCOMPARE(form.grab().toImage(), once);
         printAt(2, 5); // elsewhere it is drawn, of course
         QVERIFY(form.grab().toImage() != once);
+    }
+
+    void drawingMarksOnlyWhatItChanged()
+    {
+        std::vector<QRect> reported;
+        Surface surface([&](const QRect& area) { reported.push_back(area); });
+        surface.resize({200, 200});
+        surface.Scale(-10, 10, 10, -10);
+        surface.setDrawWidth(8);
+        surface.PSet(5, 5, Qt::red); // the pixel (150, 50)
+        QCOMPARE(reported.size(), std::size_t(1));
+        QVERIFY(reported.back().contains(QRect(146, 46, 8, 8)));
+        QVERIFY(QRect(140, 40, 20, 20).contains(reported.back()));
+        surface.PSet(5, 5, Qt::red); // nothing new to paint
+        QCOMPARE(reported.size(), std::size_t(1));
+
+        QImage picture(200, 200, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        surface.paint(painter, picture.rect());
+        QCOMPARE(picture.pixelColor(150, 50), QColor(Qt::red));
+        QCOMPARE(picture.pixelColor(50, 50), QColor(Qt::white));
+        surface.Cls(); // the dot's area must be painted again, and only that
+        QVERIFY(reported.back().contains(QRect(146, 46, 8, 8)));
+        QVERIFY(QRect(140, 40, 20, 20).contains(reported.back()));
+    }
+
+    void surfacePaintsAtThePaintersDensity()
+    {
+        Surface surface;
+        surface.resize({100, 100});
+        surface.setDrawWidth(3);
+        surface.Line(0, 50 * 15, 100 * 15, 50 * 15, Qt::black); // twips, the default unit
+        QImage picture(200, 200, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(2);
+        QPainter painter(&picture);
+        surface.paint(painter, QRect(0, 0, 100, 100));
+        int covered = 0;
+        for (int y = 90; y < 110; ++y)
+            covered += picture.pixelColor(100, y) == QColor(Qt::black);
+        QCOMPARE(covered, 6);
+    }
+
+    void windowRepaintsOnlyTheChangedArea()
+    {
+        GraphForm form;
+        form.Show();
+        QTest::qWait(0);
+        form.repaint();
+        PaintedAreas areas(form);
+        form.setDrawWidth(8);
+        form.PSet(5, 5, Qt::red);
+        QVERIFY(QTest::qWaitFor([&] { return !areas.painted.isEmpty(); }));
+        QVERIFY(areas.painted.boundingRect().contains(QRect(146, 46, 8, 8)));
+        QVERIFY(QRect(140, 40, 20, 20).contains(areas.painted.boundingRect()));
     }
 
     void loadRunsOnceOnFirstTouch()

@@ -1,0 +1,220 @@
+#include "surface.h"
+
+#include "numbertext.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+
+// Smoothed edges reach a little past a shape's own outline.
+constexpr int edge = 1;
+
+QRect around(const QRectF& area, double reach)
+{
+    return area.adjusted(-reach, -reach, reach, reach).toAlignedRect().adjusted(-edge, -edge, edge, edge);
+}
+
+} // namespace
+
+Surface::Surface(ChangeHandler changed) : changed_(std::move(changed)) {}
+
+void Surface::resize(QSize pixels)
+{
+    size_ = pixels;
+}
+
+void Surface::Scale(double x1, double y1, double x2, double y2)
+{
+    scale_ = UserScale::fromCorners(x1, y1, x2, y2, size_);
+}
+
+void Surface::setBackColor(const QColor& color)
+{
+    backColor_ = color;
+    clear(persistent_);
+    clear(screenOnly_);
+    changed(QRect(QPoint(0, 0), size_));
+}
+
+void Surface::setFontName(const QString& family)
+{
+    fontSpec_.family = family;
+    printFont_ = makeFont(fontSpec_);
+}
+
+void Surface::setFontSize(double points)
+{
+    fontSpec_.points = points;
+    printFont_ = makeFont(fontSpec_);
+}
+
+Surface::Layer& Surface::drawingLayer()
+{
+    if (autoRedraw_) {
+        clear(screenOnly_); // the screen shows the persistent drawing again
+        return persistent_;
+    }
+    return screenOnly_;
+}
+
+void Surface::add(Item item)
+{
+    Layer& layer = drawingLayer();
+    layer.area |= item.area;
+    changed(item.area);
+    layer.items.push_back(std::move(item));
+}
+
+void Surface::clear(Layer& layer)
+{
+    changed(layer.area);
+    layer.items.clear();
+    layer.area = QRect();
+}
+
+void Surface::changed(const QRect& area)
+{
+    if (area.isEmpty() || unpainted_.contains(area))
+        return;
+    unpainted_ |= area;
+    if (changed_)
+        changed_(unpainted_);
+}
+
+void Surface::PSet(double x, double y, const QColor& color)
+{
+    if (isBlank() || !fitsSingle(x) || !fitsSingle(y))
+        return;
+    const QPointF at = scale_.toPixel(x, y);
+    const double reach = drawWidth_;
+    if (at.x() < -reach || at.y() < -reach || at.x() > size_.width() + reach || at.y() > size_.height() + reach)
+        return;
+    if (drawWidth_ == 1) {
+        const QPointF pixel(pixelIndex(at.x(), size_.width()), pixelIndex(at.y(), size_.height()));
+        add({Dot{pixel, 1, color}, around(QRectF(pixel, QSizeF(1, 1)), 0)});
+        return;
+    }
+    add({Dot{at, drawWidth_, color}, around(QRectF(at, QSizeF()), drawWidth_ / 2.0)});
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, const QColor& color)
+{
+    if (isBlank() || !fitsSingle(x1) || !fitsSingle(y1) || !fitsSingle(x2) || !fitsSingle(y2))
+        return;
+    const auto visible = clipSegment(scale_.toPixel(x1, y1), scale_.toPixel(x2, y2), size_, drawWidth_ + 2.0);
+    if (!visible)
+        return;
+    QLineF line = *visible;
+    if (line.p1() == line.p2()) {
+        add({Dot{line.p1(), drawWidth_, color}, around(QRectF(line.p1(), QSizeF()), drawWidth_ / 2.0)});
+        return;
+    }
+    // Lines along an axis are drawn crisp on whole pixels; slanted ones smooth.
+    const auto crisp = crispLine(line, drawWidth_, size_);
+    if (crisp)
+        line = *crisp;
+    add({Segment{line, drawWidth_, color, !crisp}, around(QRectF(line.p1(), line.p2()).normalized(), drawWidth_)});
+}
+
+void Surface::Print(const QString& text)
+{
+    if (isBlank() || !fitsSingle(currentX_) || !fitsSingle(currentY_))
+        return;
+    const QPointF at = scale_.toPixel(currentX_, currentY_);
+    if (std::fabs(at.x()) > 1e6 || std::fabs(at.y()) > 1e6)
+        return;
+    // The same text again at the same place, with nothing drawn since, must not thicken
+    // its smoothed edges.
+    Text printed{text, at, printFont_, foreColor_};
+    const Layer& layer = autoRedraw_ ? persistent_ : screenOnly_;
+    for (auto it = layer.items.rbegin(); it != layer.items.rend(); ++it) {
+        const auto* earlier = std::get_if<Text>(&it->shape);
+        if (!earlier)
+            break;
+        if (*earlier == printed)
+            return;
+    }
+    const QFontMetricsF metrics(printFont_);
+    const QRectF covered = metrics.boundingRect(text).translated(at + QPointF(0, metrics.ascent()));
+    add({std::move(printed), around(covered, 1)});
+}
+
+void Surface::Print(double number)
+{
+    Print(paddedNumberText(number));
+}
+
+void Surface::Cls()
+{
+    if (autoRedraw_)
+        clear(persistent_);
+    clear(screenOnly_);
+    currentX_ = 0;
+    currentY_ = 0;
+}
+
+void Surface::paint(QPainter& painter, const QRect& area)
+{
+    unpainted_ = QRect();
+    painter.fillRect(area, backColor_);
+    for (const Layer* layer : {&persistent_, &screenOnly_}) {
+        for (const Item& item : layer->items) {
+            if (!item.area.intersects(area))
+                continue;
+            if (const auto* dot = std::get_if<Dot>(&item.shape)) {
+                paintDot(painter, *dot);
+            } else if (const auto* segment = std::get_if<Segment>(&item.shape)) {
+                painter.setRenderHint(QPainter::Antialiasing, segment->smooth);
+                painter.setPen(QPen(segment->color, segment->width, Qt::SolidLine,
+                                    segment->width > 1 ? Qt::RoundCap : Qt::SquareCap));
+                painter.drawLine(segment->line);
+            } else {
+                const auto& text = std::get<Text>(item.shape);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.setFont(text.font);
+                painter.setPen(text.color);
+                painter.drawText(text.at + QPointF(0, QFontMetricsF(text.font).ascent()), text.text);
+            }
+        }
+    }
+}
+
+void Surface::paintDot(QPainter& painter, const Dot& dot)
+{
+    if (dot.width == 1) {
+        painter.fillRect(QRectF(dot.at, QSizeF(1, 1)), dot.color);
+        return;
+    }
+    // Each dot is a copy of one smooth dot, placed on the device pixel grid.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QImage& image = dotImage(dot.color, dot.width, ratio);
+    const double side = image.width();
+    const QPointF corner(std::round(dot.at.x() * ratio - side / 2) / ratio, std::round(dot.at.y() * ratio - side / 2) / ratio);
+    painter.drawImage(corner, image);
+}
+
+const QImage& Surface::dotImage(const QColor& color, int width, qreal ratio)
+{
+    if (!dot_.isNull() && dotColor_ == color && dot_.devicePixelRatio() == ratio && dotWidth_ == width)
+        return dot_;
+    const int side = int(std::ceil(width * ratio));
+    dot_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    dot_.fill(Qt::transparent);
+    {
+        QPainter painter(&dot_);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(QRectF(0, 0, side, side));
+    }
+    dot_.setDevicePixelRatio(ratio);
+    dotColor_ = color;
+    dotWidth_ = width;
+    return dot_;
+}
+
+} // namespace forms
