@@ -27,28 +27,29 @@ constexpr int tickStep = 125;  // 5 m at 25 twips to the metre
 } // namespace
 
 Form1::Form1()
-    : Picture1(this, {120, 68, 3735, 7455}, QStringLiteral(":/pictures/tower.svg"), {253, 414}),
+    : Picture1(this, QStringLiteral("Picture1"), {120, 68, 3735, 7455}, QStringLiteral(":/pictures/tower.svg"), {253, 414}),
       Shape1(*this, add<forms::ShapeControl>(ballLeft, fall::startTop, ballWidth, ballHeight, forms::rgbColor(0x0000FFFF))),
       Line2(add<forms::LineControl>(5520, 480, 6720, 480)),
       Line3(*this, add<forms::LineControl>(5520, 840, 6720, 840)),
       Line1(add<forms::LineControl>(360, 6240, 8000, 6240)),
-      Picture2(this, {6600, 120, 2640, 7455}, QStringLiteral(":/pictures/watcher.svg"), {183, 415}),
-      Timer1(this),
-      Frame1(this, {9480, 240, 1815, 1095}, QStringLiteral("目盛り"), captionFont),
-      Option1(Frame1, {240, 360, 975, 375}, QStringLiteral("あり"), optionFont),
-      Option2(Frame1, {240, 720, 1215, 300}, QStringLiteral("なし"), optionFont),
-      Frame2(this, {9480, 1440, 1815, 1575}, QStringLiteral("データ表示"), captionFont),
-      Option3(Frame2, {240, 360, 1335, 255}, QStringLiteral("すべて"), optionFont),
-      Option5(Frame2, {240, 720, 1335, 255}, QStringLiteral("前半のみ"), optionFont),
-      Option4(Frame2, {240, 1080, 1095, 255}, QStringLiteral("なし"), optionFont),
-      Frame3(this, {9480, 3120, 1815, 1215}, QStringLiteral("ボールの跡"), captionFont),
-      Option6(Frame3, {240, 360, 1095, 375}, QStringLiteral("残す"), optionFont),
-      Option7(Frame3, {240, 720, 1215, 375}, QStringLiteral("残さない"), optionFont),
-      Label1(this, {10320, 4560, 840, 405}, QStringLiteral("□秒"), secondsFont),
-      Command2(this, {9480, 5160, 1815, 735}, QStringLiteral("　ボール落下　 (１秒毎)"), captionFont),
-      Command3(this, {9480, 6000, 1815, 735}, QStringLiteral("　ボール落下　 (２秒毎)"), captionFont),
-      Command1(this, {10080, 6960, 1215, 495}, QStringLiteral("終了"), captionFont)
+      Picture2(this, QStringLiteral("Picture2"), {6600, 120, 2640, 7455}, QStringLiteral(":/pictures/watcher.svg"), {183, 415}),
+      Timer1(this, QStringLiteral("Timer1")),
+      Frame1(this, QStringLiteral("Frame1"), {9480, 240, 1815, 1095}, QStringLiteral("目盛り"), captionFont),
+      Option1(Frame1, QStringLiteral("Option1"), {240, 360, 975, 375}, QStringLiteral("あり"), optionFont),
+      Option2(Frame1, QStringLiteral("Option2"), {240, 720, 1215, 300}, QStringLiteral("なし"), optionFont),
+      Frame2(this, QStringLiteral("Frame2"), {9480, 1440, 1815, 1575}, QStringLiteral("データ表示"), captionFont),
+      Option3(Frame2, QStringLiteral("Option3"), {240, 360, 1335, 255}, QStringLiteral("すべて"), optionFont),
+      Option5(Frame2, QStringLiteral("Option5"), {240, 720, 1335, 255}, QStringLiteral("前半のみ"), optionFont),
+      Option4(Frame2, QStringLiteral("Option4"), {240, 1080, 1095, 255}, QStringLiteral("なし"), optionFont),
+      Frame3(this, QStringLiteral("Frame3"), {9480, 3120, 1815, 1215}, QStringLiteral("ボールの跡"), captionFont),
+      Option6(Frame3, QStringLiteral("Option6"), {240, 360, 1095, 375}, QStringLiteral("残す"), optionFont),
+      Option7(Frame3, QStringLiteral("Option7"), {240, 720, 1215, 375}, QStringLiteral("残さない"), optionFont),
+      Label1(this, QStringLiteral("Label1"), {10320, 4560, 840, 405}, QStringLiteral("□秒"), secondsFont),
+      Command2(this, QStringLiteral("Command2"), {9480, 5160, 1815, 735}, QStringLiteral("　ボール落下　 (１秒毎)"), captionFont),
+      Command3(this, QStringLiteral("Command3"), {9480, 6000, 1815, 735}, QStringLiteral("　ボール落下　 (２秒毎)"), captionFont),
+      Command1(this, QStringLiteral("Command1"), {10080, 6960, 1215, 495}, QStringLiteral("終了"), captionFont)
 {
+    setObjectName(QStringLiteral("Form1"));
     setCaption(QStringLiteral("４．関数(r.Salvi)"));
     setClientArea({255, 735, 11460, 7590});
     setFixedSize(size());

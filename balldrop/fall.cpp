@@ -39,7 +39,7 @@ qint16 guardedProduct(qint16 a, qint16 b)
 
 qint16 ballTopAt(qint16 tickCount)
 {
-    return guardedSum(guardedProduct(guardedProduct(5, tickCount), tickCount), startTop);
+    return guardedSum(guardedProduct(guardedProduct(twipsPerTickSquared, tickCount), tickCount), startTop);
 }
 
 qint16 periodTicks(qint16 dataEvery)
@@ -69,7 +69,7 @@ QString zeroRowText()
 
 QString dataRowText(qint16 tickCount)
 {
-    const double metres = guardedProduct(tickCount, tickCount) / 5.0;
+    const double metres = guardedProduct(tickCount, tickCount) * double(metresPerSecondSquared) / (ticksPerSecond * ticksPerSecond);
     return forms::paddedNumberText(wholeSeconds(tickCount)) + second + forms::paddedNumberText(metres) + metre;
 }
 

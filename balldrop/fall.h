@@ -10,14 +10,25 @@ namespace balldrop {
 // could only push the ball past its stopping place, never back to the top.
 namespace fall {
 
-constexpr int tickMilliseconds = 200;
-constexpr int ticksPerSecond = 1000 / tickMilliseconds;
+// The fall is shown at five moments a second. Everything that counts ticks follows from
+// this one rate: the ball's place, the seconds, the rows' distances, the first half.
+constexpr int ticksPerSecond = 5;
+constexpr int tickMilliseconds = 1000 / ticksPerSecond;
+constexpr int metresPerSecondSquared = 5; // 5 t² metres after t seconds
+constexpr int twipsPerMetre = 25;
+// The ball's drop in twips is twipsPerTickSquared × tickCount²; at another rate it would
+// not come out in whole twips.
+constexpr int twipsPerTickSquared = metresPerSecondSquared * twipsPerMetre / (ticksPerSecond * ticksPerSecond);
+static_assert(twipsPerTickSquared * ticksPerSecond * ticksPerSecond == metresPerSecondSquared * twipsPerMetre,
+              "the ball's place must come out in whole twips at every tick");
+static_assert(1000 % ticksPerSecond == 0, "a tick must last whole milliseconds");
+
 constexpr qint16 startTop = 660;   // the ball's top before the first drop, in twips
 constexpr qint16 stopTop = 7001;   // a tick that would put the ball's top here or lower stops the fall
 constexpr qint16 rowLeft = 5500;   // where the data rows begin, beside the scale
 constexpr qint16 zeroRowTop = 760;
 constexpr qint16 rowBelowBall = 150;
-constexpr qint16 printingTicksFirstHalf = 20; // "前半のみ" prints through the fourth second
+constexpr qint16 printingTicksFirstHalf = 4 * ticksPerSecond; // "前半のみ" prints through the fourth second
 
 qint16 guardedSum(qint16 a, qint16 b);
 qint16 guardedProduct(qint16 a, qint16 b);

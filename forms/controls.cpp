@@ -11,8 +11,9 @@ namespace forms {
 namespace {
 
 template <class Widget>
-void setUp(Widget& control, const Twips& where, const QString& caption, const FontSpec& font)
+void setUp(Widget& control, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
 {
+    control.setObjectName(name);
     place(control, where);
     control.setFont(makeFont(font));
     control.setAccessibleName(caption);
@@ -35,10 +36,20 @@ void setBackColor(QWidget& control, const QColor& color)
     control.setAutoFillBackground(true);
 }
 
-Label::Label(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font)
+void setFocusOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+Label::Label(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
     : QLabel(caption, container)
 {
-    setUp(*this, where, caption, font);
+    setUp(*this, name, where, caption, font);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
     setIndent(0);
@@ -106,10 +117,10 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
 }
 
-CommandButton::CommandButton(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font)
+CommandButton::CommandButton(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
     : QPushButton(caption, container)
 {
-    setUp(*this, where, caption, font);
+    setUp(*this, name, where, caption, font);
     connect(this, &QPushButton::clicked, this, &CommandButton::Click);
 }
 
@@ -138,31 +149,31 @@ void CommandButton::paintEvent(QPaintEvent* event)
                          caption, QPalette::ButtonText);
 }
 
-CheckBox::CheckBox(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font)
+CheckBox::CheckBox(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
     : QCheckBox(caption, container)
 {
-    setUp(*this, where, caption, font);
+    setUp(*this, name, where, caption, font);
     connect(this, &QCheckBox::clicked, this, &CheckBox::Click);
 }
 
-TextBox::TextBox(QWidget* container, const Twips& where, const QString& text, const FontSpec& font)
+TextBox::TextBox(QWidget* container, const QString& name, const Twips& where, const QString& text, const FontSpec& font)
     : QLineEdit(text, container)
 {
-    setUp(*this, where, text, font);
+    setUp(*this, name, where, text, font);
     setTextMargins(0, 0, 0, 0);
 }
 
-Frame::Frame(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font)
+Frame::Frame(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
     : QGroupBox(caption, container)
 {
-    setUp(*this, where, caption, font);
+    setUp(*this, name, where, caption, font);
     choices_.setExclusive(true);
 }
 
-OptionButton::OptionButton(Frame& frame, const Twips& where, const QString& caption, const FontSpec& font)
+OptionButton::OptionButton(Frame& frame, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
     : QRadioButton(caption, &frame)
 {
-    setUp(*this, where, caption, font);
+    setUp(*this, name, where, caption, font);
     frame.choices().addButton(this);
     connect(this, &QRadioButton::toggled, this, [this](bool chosen) {
         if (chosen)
@@ -170,9 +181,11 @@ OptionButton::OptionButton(Frame& frame, const Twips& where, const QString& capt
     });
 }
 
-PictureBox::PictureBox(QWidget* container, const Twips& where, const QString& svgResource, QSize naturalPixels)
+PictureBox::PictureBox(QWidget* container, const QString& name, const Twips& where, const QString& svgResource,
+                       QSize naturalPixels)
     : QWidget(container), picture_(svgResource), natural_(naturalPixels)
 {
+    setObjectName(name);
     place(*this, where);
 }
 
@@ -186,8 +199,9 @@ void PictureBox::paintEvent(QPaintEvent*)
     picture_.render(&painter, picture);
 }
 
-Timer::Timer(QObject* owner) : QObject(owner)
+Timer::Timer(QObject* owner, const QString& name) : QObject(owner)
 {
+    setObjectName(name);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::Tick);
 }

@@ -14,19 +14,25 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWidget>
+#include <initializer_list>
 
 namespace forms {
+
+// Every control is made with its name (its objectName), its place in its container in
+// twips, and where it has one, its caption and font.
 
 // Puts a control at its place in its container, given in twips.
 void place(QWidget& control, const Twips& where);
 // Fills the control's background with the colour.
 void setBackColor(QWidget& control, const QColor& color);
+// The keyboard focus moves through the controls in this order.
+void setFocusOrder(std::initializer_list<QWidget*> controls);
 
 class Label : public QLabel {
     Q_OBJECT
 
 public:
-    Label(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font);
+    Label(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font);
 
     void setCaption(const QString& caption);
     QString Caption() const { return text(); }
@@ -52,7 +58,7 @@ class CommandButton : public QPushButton {
     Q_OBJECT
 
 public:
-    CommandButton(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font);
+    CommandButton(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font);
 
     void setBackColor(const QColor& color);
 
@@ -67,7 +73,7 @@ class CheckBox : public QCheckBox {
     Q_OBJECT
 
 public:
-    CheckBox(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font);
+    CheckBox(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font);
 
     int Value() const { return isChecked() ? 1 : 0; }
     void setValue(int value) { setChecked(value != 0); } // raises no Click
@@ -80,7 +86,7 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 
 public:
-    TextBox(QWidget* container, const Twips& where, const QString& text, const FontSpec& font);
+    TextBox(QWidget* container, const QString& name, const Twips& where, const QString& text, const FontSpec& font);
 };
 
 // A frame whose option buttons exclude one another.
@@ -88,7 +94,7 @@ class Frame : public QGroupBox {
     Q_OBJECT
 
 public:
-    Frame(QWidget* container, const Twips& where, const QString& caption, const FontSpec& font);
+    Frame(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font);
 
     QButtonGroup& choices() { return choices_; }
 
@@ -100,7 +106,7 @@ class OptionButton : public QRadioButton {
     Q_OBJECT
 
 public:
-    OptionButton(Frame& frame, const Twips& where, const QString& caption, const FontSpec& font);
+    OptionButton(Frame& frame, const QString& name, const Twips& where, const QString& caption, const FontSpec& font);
 
     bool Value() const { return isChecked(); }
     void setValue(bool chosen) { setChecked(chosen); }
@@ -115,7 +121,7 @@ class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
-    PictureBox(QWidget* container, const Twips& where, const QString& svgResource, QSize naturalPixels);
+    PictureBox(QWidget* container, const QString& name, const Twips& where, const QString& svgResource, QSize naturalPixels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -130,7 +136,7 @@ class Timer : public QObject {
     Q_OBJECT
 
 public:
-    explicit Timer(QObject* owner);
+    Timer(QObject* owner, const QString& name);
 
     void setInterval(int milliseconds);
     int Interval() const { return interval_; }

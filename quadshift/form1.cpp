@@ -9,33 +9,21 @@ namespace quadshift {
 using namespace graphLayout;
 
 Form1::Form1(Windows& windows)
-    : GraphWindow(windows, QStringLiteral("y=ax^2+b ver.Tovanel"), {QStringLiteral("ＭＳ Ｐゴシック"), 8.25}),
-      Label2(this, {120, 1200, 1095, 735}, QStringLiteral("y=x"), formulaFont(36)),
-      Label4(this, {120, 2520, 3015, 735}, QStringLiteral("y=x+"), formulaFont(36)),
-      Label3(this, {1200, 1200, 375, 375}, QStringLiteral("2"), exponentFont),
-      Label5(this, {1080, 2520, 375, 375}, QStringLiteral("2"), exponentFont),
-      Command1(this, {1560, 2160, 975, 375}, QStringLiteral("▲"), stepperButtonFont),
-      Text1(this, {1560, 2520, 975, 645}, QStringLiteral("0"), stepperBoxFont(26.25)),
-      Command2(this, {1560, 3120, 975, 375}, QStringLiteral("▼"), stepperButtonFont)
+    : GraphWindow(windows, QStringLiteral("Form1"), QStringLiteral("y=ax^2+b ver.Tovanel"), {QStringLiteral("ＭＳ Ｐゴシック"), 8.25}),
+      Label2(this, QStringLiteral("Label2"), {120, 1200, 1095, 735}, QStringLiteral("y=x"), formulaFont(36)),
+      Label3(this, QStringLiteral("Label3"), {1200, 1200, 375, 375}, QStringLiteral("2"), exponentFont),
+      Command1(this, QStringLiteral("Command1"), {1560, 2160, 975, 375}, QStringLiteral("▲"), stepperButtonFont),
+      Label4(this, QStringLiteral("Label4"), {120, 2520, 3015, 735}, QStringLiteral("y=x+"), formulaFont(36)),
+      Label5(this, QStringLiteral("Label5"), {1080, 2520, 375, 375}, QStringLiteral("2"), exponentFont),
+      Text1(this, QStringLiteral("Text1"), {1560, 2520, 975, 645}, QStringLiteral("0"), stepperBoxFont(26.25)),
+      Command2(this, QStringLiteral("Command2"), {1560, 3120, 975, 375}, QStringLiteral("▼"), stepperButtonFont)
 {
     setClientArea({675, 720, 11235, 7590});
-    makeFormulaLabel(Label2);
-    makeFormulaLabel(Label4);
-    makeExponentLabel(Label3);
-    makeExponentLabel(Label5);
-    makeStepperBox(Text1);
-    // Read aloud with their raised exponents.
-    Label2.setAccessibleName(QStringLiteral("y=x²"));
-    Label4.setAccessibleName(QStringLiteral("y=x²+"));
-    Text1.setAccessibleName(QStringLiteral("b"));
+    StyleFormula(Label2, Label3, QStringLiteral("y=x²"));
+    StyleFormula(Label4, Label5, QStringLiteral("y=x²+"));
+    ConnectStepper(Command1, Text1, Command2, QStringLiteral("b"));
     FinishLayout({120, 1920, 2295, 495}, {120, 3600, 2295, 495});
-    setTabOrder(&Text1, &Check1);
-    setTabOrder(&Check1, &Check2);
-    setTabOrder(&Check2, &Command1);
-    setTabOrder(&Command1, &Command2);
-    setTabOrder(&Command2, &Command7);
-    connect(&Command1, &forms::CommandButton::Click, this, [this] { StepValue(Text1, 0.5); });
-    connect(&Command2, &forms::CommandButton::Click, this, [this] { StepValue(Text1, -0.5); });
+    forms::setFocusOrder({&Text1, &Check1, &Check2, &Command1, &Command2, &Command7});
 }
 
 void Form1::DrawComparedGraph()

@@ -12,10 +12,10 @@ public:
     explicit Form1(Windows& windows);
 
     forms::Label Label2;
-    forms::Label Label4;
     forms::Label Label3;
-    forms::Label Label5;
     forms::CommandButton Command1;
+    forms::Label Label4;
+    forms::Label Label5;
     forms::TextBox Text1;
     forms::CommandButton Command2;
 

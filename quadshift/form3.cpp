@@ -19,19 +19,20 @@ const QColor paleGreen = forms::rgbColor(0x00C0FFC0);
 } // namespace
 
 Form3::Form3(Windows& windows)
-    : Label2(this, {960, 1080, 1455, 1095}, QStringLiteral("y=x"), mincho(48)),
-      Label1(this, {2520, 1440, 3735, 495}, QStringLiteral("と何を比較しますか"), mincho(21.75)),
-      Label5(this, {1680, 2640, 3615, 495}, QStringLiteral("y=x +3 と比較する"), mincho(21.75)),
-      Label6(this, {1680, 3600, 3735, 495}, QStringLiteral("y=(x-2) と比較する"), mincho(21.75)),
-      Label3(this, {2280, 1200, 375, 375}, QStringLiteral("2"), mincho(15.75)),
-      Label4(this, {2280, 2520, 375, 375}, QStringLiteral("2"), mincho(15.75)),
-      Label7(this, {3000, 3360, 375, 375}, QStringLiteral("2"), mincho(15.75)),
-      Check1(this, {1200, 2640, 495, 495}, QString(), mincho(21.75)),
-      Check2(this, {1200, 3600, 495, 495}, QString(), mincho(21.75)),
-      Command1(this, {5520, 2640, 2055, 1575}, QStringLiteral("スタート"), {QStringLiteral("ＭＳ Ｐゴシック"), 15.75}),
-      Command2(this, {5520, 4440, 2055, 495}, QStringLiteral("発展"), mincho(15.75)),
+    : Label2(this, QStringLiteral("Label2"), {960, 1080, 1455, 1095}, QStringLiteral("y=x"), mincho(48)),
+      Label1(this, QStringLiteral("Label1"), {2520, 1440, 3735, 495}, QStringLiteral("と何を比較しますか"), mincho(21.75)),
+      Label5(this, QStringLiteral("Label5"), {1680, 2640, 3615, 495}, QStringLiteral("y=x +3 と比較する"), mincho(21.75)),
+      Label6(this, QStringLiteral("Label6"), {1680, 3600, 3735, 495}, QStringLiteral("y=(x-2) と比較する"), mincho(21.75)),
+      Label3(this, QStringLiteral("Label3"), {2280, 1200, 375, 375}, QStringLiteral("2"), mincho(15.75)),
+      Label4(this, QStringLiteral("Label4"), {2280, 2520, 375, 375}, QStringLiteral("2"), mincho(15.75)),
+      Label7(this, QStringLiteral("Label7"), {3000, 3360, 375, 375}, QStringLiteral("2"), mincho(15.75)),
+      Check1(this, QStringLiteral("Check1"), {1200, 2640, 495, 495}, QString(), mincho(21.75)),
+      Check2(this, QStringLiteral("Check2"), {1200, 3600, 495, 495}, QString(), mincho(21.75)),
+      Command1(this, QStringLiteral("Command1"), {5520, 2640, 2055, 1575}, QStringLiteral("スタート"), {QStringLiteral("ＭＳ Ｐゴシック"), 15.75}),
+      Command2(this, QStringLiteral("Command2"), {5520, 4440, 2055, 495}, QStringLiteral("発展"), mincho(15.75)),
       windows_(windows)
 {
+    setObjectName(QStringLiteral("Form3"));
     setCaption(QStringLiteral("Index0 ver.Tovanel"));
     setClientArea({1590, 1425, 8790, 5280});
     setBackColor(Qt::white);
@@ -50,52 +51,42 @@ Form3::Form3(Windows& windows)
     Command1.setBackColor(paleGreen);
     Command2.setBackColor(paleGreen);
     Command2.hide();
-    setTabOrder(&Check1, &Check2);
-    setTabOrder(&Check2, &Command1);
-    setTabOrder(&Command1, &Command2);
+    forms::setFocusOrder({&Check1, &Check2, &Command1, &Command2});
 
     connect(&Check1, &forms::CheckBox::Click, this, &Form3::Check1_Click);
     connect(&Check2, &forms::CheckBox::Click, this, &Form3::Check2_Click);
-    connect(&Label5, &forms::Label::Click, this, &Form3::ChooseFirstRow);
-    connect(&Label6, &forms::Label::Click, this, &Form3::ChooseSecondRow);
+    connect(&Label5, &forms::Label::Click, this, [this] { ChooseRow(FirstRow); });
+    connect(&Label6, &forms::Label::Click, this, [this] { ChooseRow(SecondRow); });
     connect(&Command1, &forms::CommandButton::Click, this, &Form3::Command1_Click);
     connect(&Command2, &forms::CommandButton::Click, this, &Form3::Command2_Click);
 }
 
 void Form3::Check1_Click()
 {
-    if (Check1.Value() == 1)
-        ChooseFirstRow();
-    else
-        ChooseSecondRow();
+    ChooseRow(Check1.Value() == 1 ? FirstRow : SecondRow);
 }
 
 void Form3::Check2_Click()
 {
-    if (Check2.Value() == 1)
-        ChooseSecondRow();
-    else
-        ChooseFirstRow();
+    ChooseRow(Check2.Value() == 1 ? SecondRow : FirstRow);
 }
 
-void Form3::ChooseFirstRow()
+void Form3::ChooseRow(Row row)
 {
-    Check1.setValue(1);
-    forms::setBackColor(Check1, chosenGreen);
-    forms::setBackColor(Label5, chosenGreen);
-    Check2.setValue(0);
-    forms::setBackColor(Check2, Qt::white);
-    forms::setBackColor(Label6, Qt::white);
-}
-
-void Form3::ChooseSecondRow()
-{
-    Check2.setValue(1);
-    forms::setBackColor(Check2, chosenGreen);
-    forms::setBackColor(Label6, chosenGreen);
-    Check1.setValue(0);
-    forms::setBackColor(Check1, Qt::white);
-    forms::setBackColor(Label5, Qt::white);
+    struct Choice {
+        forms::CheckBox& box;
+        forms::Label& label;
+    };
+    const Choice first{Check1, Label5};
+    const Choice second{Check2, Label6};
+    const Choice& chosen = row == FirstRow ? first : second;
+    const Choice& other = row == FirstRow ? second : first;
+    chosen.box.setValue(1);
+    forms::setBackColor(chosen.box, chosenGreen);
+    forms::setBackColor(chosen.label, chosenGreen);
+    other.box.setValue(0);
+    forms::setBackColor(other.box, Qt::white);
+    forms::setBackColor(other.label, Qt::white);
 }
 
 void Form3::Command1_Click()

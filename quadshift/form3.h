@@ -33,8 +33,9 @@ private:
     void Check2_Click();
     void Command1_Click();
     void Command2_Click();
-    void ChooseFirstRow();
-    void ChooseSecondRow();
+    enum Row { FirstRow, SecondRow }; // y = x² + 3, y = (x − 2)²
+    // Ticks the row's box and turns the row green; unticks the other row and turns it white.
+    void ChooseRow(Row row);
 
     Windows& windows_;
 };

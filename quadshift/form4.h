@@ -12,11 +12,11 @@ public:
     explicit Form4(Windows& windows);
 
     forms::Label Label2;
-    forms::Label Label4;
     forms::Label Label3;
-    forms::Label Label5;
     forms::CommandButton Command1;
     forms::CommandButton Command6;
+    forms::Label Label5;
+    forms::Label Label4;
     forms::TextBox Text1;
     forms::TextBox Text4;
     forms::CommandButton Command2;

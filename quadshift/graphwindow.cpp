@@ -25,39 +25,39 @@ const QColor arrowBlue = forms::rgbColor(0x00FF0000);
 
 } // namespace
 
-namespace graphLayout {
-
-void makeFormulaLabel(forms::Label& label)
-{
-    forms::setBackColor(label, Qt::white);
-}
-
-void makeExponentLabel(forms::Label& label)
-{
-    label.setTransparent();
-}
-
-void makeStepperBox(forms::TextBox& box)
-{
-    box.setAlignment(Qt::AlignCenter);
-    forms::setBackColor(box, Qt::white);
-}
-
-} // namespace graphLayout
-
-GraphWindow::GraphWindow(Windows& windows, const QString& caption, const forms::FontSpec& numberFont)
-    : Label1(this, {120, 120, 3255, 495}, QStringLiteral("グラフの比較"), headingFont),
-      Command7(this, {120, 720, 3255, 375}, QStringLiteral("タイトルに戻る"), gothic12),
-      Check1(this, {}, QStringLiteral("グラフをかく"), switchFont),
-      Check2(this, {}, QStringLiteral("グラフをかく"), switchFont),
+GraphWindow::GraphWindow(Windows& windows, const QString& name, const QString& caption,
+                         const forms::FontSpec& numberFont)
+    : Label1(this, QStringLiteral("Label1"), {120, 120, 3255, 495}, QStringLiteral("グラフの比較"), headingFont),
+      Command7(this, QStringLiteral("Command7"), {120, 720, 3255, 375}, QStringLiteral("タイトルに戻る"), gothic12),
+      Check1(this, QStringLiteral("Check1"), {}, QStringLiteral("グラフをかく"), switchFont),
+      Check2(this, QStringLiteral("Check2"), {}, QStringLiteral("グラフをかく"), switchFont),
       windows_(windows),
       numberFont_(numberFont)
 {
+    setObjectName(name);
     setCaption(caption);
     setBackColor(Qt::white);
     Label1.setForeColor(Qt::white);
     forms::setBackColor(Label1, Qt::black);
     connect(&Command7, &forms::CommandButton::Click, this, [this] { Command7_Click(); });
+}
+
+void GraphWindow::StyleFormula(forms::Label& formula, forms::Label& exponent, const QString& spoken)
+{
+    forms::setBackColor(formula, Qt::white);
+    exponent.setTransparent();
+    exponent.raise();
+    formula.setAccessibleName(spoken);
+}
+
+void GraphWindow::ConnectStepper(forms::CommandButton& up, forms::TextBox& box, forms::CommandButton& down,
+                                 const QString& letter)
+{
+    box.setAlignment(Qt::AlignCenter);
+    forms::setBackColor(box, Qt::white);
+    box.setAccessibleName(letter);
+    connect(&up, &forms::CommandButton::Click, this, [this, &box] { StepValue(box, 0.5); });
+    connect(&down, &forms::CommandButton::Click, this, [this, &box] { StepValue(box, -0.5); });
 }
 
 void GraphWindow::FinishLayout(const forms::Twips& check1, const forms::Twips& check2)
@@ -69,12 +69,12 @@ void GraphWindow::FinishLayout(const forms::Twips& check1, const forms::Twips& c
     }
     forms::place(Check1, check1);
     forms::place(Check2, check2);
-    // Labels lie under everything else; among them, later ones (the exponents) on top.
-    for (QObject* child : children()) {
-        auto* control = qobject_cast<QWidget*>(child);
-        if (control && !qobject_cast<QLabel*>(control))
-            control->raise();
-    }
+    // Labels lie at the bottom, the text boxes over them and the buttons and switches on
+    // top, where a button's edge meets its stepper box.
+    for (auto* box : findChildren<forms::TextBox*>(Qt::FindDirectChildrenOnly))
+        box->raise();
+    for (auto* button : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        button->raise();
 }
 
 void GraphWindow::Form_Load()

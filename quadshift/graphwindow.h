@@ -17,10 +17,6 @@ inline forms::FontSpec formulaFont(double points) { return {QStringLiteral("HG�
 inline const forms::FontSpec exponentFont{QStringLiteral("HG行書体"), 15.75};
 inline forms::FontSpec stepperBoxFont(double points) { return {QStringLiteral("ＭＳ Ｐ明朝"), points}; }
 
-void makeFormulaLabel(forms::Label& label);  // white behind the text
-void makeExponentLabel(forms::Label& label); // the formula shows through
-void makeStepperBox(forms::TextBox& box);    // white, text centred
-
 } // namespace graphLayout
 
 // What the three graph windows share: the view, the frame, the base parabola, the
@@ -29,7 +25,7 @@ class GraphWindow : public forms::Form {
     Q_OBJECT
 
 public:
-    GraphWindow(Windows& windows, const QString& caption, const forms::FontSpec& numberFont);
+    GraphWindow(Windows& windows, const QString& name, const QString& caption, const forms::FontSpec& numberFont);
 
     const View& view() const { return view_; }
     int mouseState() const { return mouseState_; }
@@ -55,6 +51,12 @@ protected:
     virtual void DrawComparedGraph() = 0;
     virtual void Command7_Click() = 0;
 
+    // A formula label, white behind its text, with its raised "2" over it, read aloud as `spoken`.
+    static void StyleFormula(forms::Label& formula, forms::Label& exponent, const QString& spoken);
+    // A stepper: the box of the value named `letter`, white with its text centred, whose
+    // ▲ and ▼ step it.
+    void ConnectStepper(forms::CommandButton& up, forms::TextBox& box, forms::CommandButton& down,
+                        const QString& letter);
     // The press of a stepper button: steps the box's value and draws both parabolas anew.
     void StepValue(forms::TextBox& box, double step);
     // Puts the graph switches at their places, ticked and hidden, and the buttons, boxes

@@ -35,7 +35,7 @@ private slots:
     void buttonCaptionTooWideBreaksIntoLines()
     {
         QWidget window;
-        CommandButton button(&window, {0, 0, 1815, 735}, QStringLiteral("\u3000ボール落下\u3000 (１秒毎)"), buttonFont);
+        CommandButton button(&window, "Command1", {0, 0, 1815, 735}, QStringLiteral("\u3000ボール落下\u3000 (１秒毎)"), buttonFont);
         window.show();
         QCOMPARE(textLines(button), 2);
         QCOMPARE(button.text(), QStringLiteral("\u3000ボール落下\u3000 (１秒毎)"));
@@ -44,7 +44,7 @@ private slots:
     void buttonCaptionThatFitsIsDrawnAsUsual()
     {
         QWidget window;
-        CommandButton button(&window, {0, 0, 1215, 495}, QStringLiteral("終了"), buttonFont);
+        CommandButton button(&window, "Command1", {0, 0, 1215, 495}, QStringLiteral("終了"), buttonFont);
         QPushButton plain(QStringLiteral("終了"), &window);
         plain.setGeometry(0, 40, button.width(), button.height());
         plain.setFont(button.font());
@@ -64,7 +64,7 @@ private slots:
                    "<rect width='30' height='30' fill='#ff0000'/></svg>");
         file.close();
         QWidget window;
-        PictureBox box(&window, {0, 0, 300, 300}, path, {10, 10});
+        PictureBox box(&window, "Picture1", {0, 0, 300, 300}, path, {10, 10});
         window.show();
         const QImage shown = box.grab().toImage();
         QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::red));

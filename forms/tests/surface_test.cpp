@@ -232,9 +232,9 @@ private slots:
     void optionButtonsOfAFrameExcludeEachOther()
     {
         GraphForm form;
-        Frame frame(&form, {0, 0, 1500, 1500}, "f", {});
-        OptionButton first(frame, {0, 300, 1500, 300}, "a", {});
-        OptionButton second(frame, {0, 600, 1500, 300}, "b", {});
+        Frame frame(&form, "Frame1", {0, 0, 1500, 1500}, "f", {});
+        OptionButton first(frame, "Option1", {0, 300, 1500, 300}, "a", {});
+        OptionButton second(frame, "Option2", {0, 600, 1500, 300}, "b", {});
         second.setValue(true);
         QSignalSpy firstClicks(&first, &OptionButton::Click);
         form.Show();
@@ -248,7 +248,7 @@ private slots:
 
     void timerStopsAtZeroInterval()
     {
-        Timer timer(nullptr);
+        Timer timer(nullptr, "Timer1");
         QSignalSpy ticks(&timer, &Timer::Tick);
         timer.setInterval(5);
         QVERIFY(ticks.wait(1000));

@@ -1,13 +1,15 @@
 #include "monkey.h"
 #include "inputline.h"
 #include "program.h"
-#include "screen_text.h"
+#include "screen_picture.h"
 
 #include <QTest>
 #include <random>
 
 using screen::Screen;
 using screen::TextGrid;
+
+using screenpicture::rowText;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "program.h"
-#include "screen_text.h"
+#include "screen_picture.h"
 
 #include <QTest>
 #include <QTimer>
@@ -9,6 +9,7 @@
 #include <tuple>
 
 using screen::Screen;
+using namespace screenpicture;
 using screen::TextGrid;
 
 namespace {
@@ -83,18 +84,6 @@ Run runProgram(const QList<Step>& steps)
     run.status = polyplot::Program(screen).run();
     run.circles = circlesDrawn(screen);
     return run;
-}
-
-// The picture shows window (50, -50)-(550, 400) at 1.6 pixels a unit; a point on the far
-// edge belongs to the last pixel.
-QPoint pixel(double wx, double wy)
-{
-    return {std::min(int((wx - 50) * 1.6), 799), std::min(int((wy + 50) * 1.6), 719)};
-}
-
-bool isMagenta(QColor c)
-{
-    return c.red() > c.green() + 100 && c.blue() > c.green() + 100;
 }
 
 bool anyPixel(const QImage& image, QRect area, const std::function<bool(QColor)>& test)

@@ -1,63 +1,12 @@
+#include "named.h"
 #include "pixels.h"
-#include "quadshift_program.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <map>
 
 using namespace quadshift;
 
 namespace {
-
-std::map<QString, QWidget*> controlsOf(Program& p)
-{
-    std::map<QString, QWidget*> c;
-    auto graph = [&](const QString& w, GraphWindow& form) {
-        c[w + ".Label1"] = &form.Label1;
-        c[w + ".Command7"] = &form.Command7;
-        c[w + ".Check1"] = &form.Check1;
-        c[w + ".Check2"] = &form.Check2;
-    };
-    graph("Form1", p.form1);
-    graph("Form2", p.form2);
-    graph("Form4", p.form4);
-    c["Form1.Label2"] = &p.form1.Label2;
-    c["Form1.Label3"] = &p.form1.Label3;
-    c["Form1.Label4"] = &p.form1.Label4;
-    c["Form1.Label5"] = &p.form1.Label5;
-    c["Form1.Command1"] = &p.form1.Command1;
-    c["Form1.Command2"] = &p.form1.Command2;
-    c["Form1.Text1"] = &p.form1.Text1;
-    c["Form2.Label2"] = &p.form2.Label2;
-    c["Form2.Label3"] = &p.form2.Label3;
-    c["Form2.Label4"] = &p.form2.Label4;
-    c["Form2.Label5"] = &p.form2.Label5;
-    c["Form2.Command1"] = &p.form2.Command1;
-    c["Form2.Command2"] = &p.form2.Command2;
-    c["Form2.Text1"] = &p.form2.Text1;
-    c["Form4.Label2"] = &p.form4.Label2;
-    c["Form4.Label3"] = &p.form4.Label3;
-    c["Form4.Label4"] = &p.form4.Label4;
-    c["Form4.Label5"] = &p.form4.Label5;
-    c["Form4.Command1"] = &p.form4.Command1;
-    c["Form4.Command2"] = &p.form4.Command2;
-    c["Form4.Command5"] = &p.form4.Command5;
-    c["Form4.Command6"] = &p.form4.Command6;
-    c["Form4.Text1"] = &p.form4.Text1;
-    c["Form4.Text4"] = &p.form4.Text4;
-    c["Form3.Label1"] = &p.form3.Label1;
-    c["Form3.Label2"] = &p.form3.Label2;
-    c["Form3.Label3"] = &p.form3.Label3;
-    c["Form3.Label4"] = &p.form3.Label4;
-    c["Form3.Label5"] = &p.form3.Label5;
-    c["Form3.Label6"] = &p.form3.Label6;
-    c["Form3.Label7"] = &p.form3.Label7;
-    c["Form3.Check1"] = &p.form3.Check1;
-    c["Form3.Check2"] = &p.form3.Check2;
-    c["Form3.Command1"] = &p.form3.Command1;
-    c["Form3.Command2"] = &p.form3.Command2;
-    return c;
-}
 
 QString textOf(QWidget* control)
 {
@@ -68,17 +17,6 @@ QString textOf(QWidget* control)
     if (auto* box = qobject_cast<QLineEdit*>(control))
         return box->text();
     return {};
-}
-
-forms::Form* windowOf(Program& p, const QString& name)
-{
-    if (name == "Form1")
-        return &p.form1;
-    if (name == "Form2")
-        return &p.form2;
-    if (name == "Form3")
-        return &p.form3;
-    return &p.form4;
 }
 
 } // namespace
@@ -103,7 +41,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QSize, client);
         Program program;
-        forms::Form* form = windowOf(program, window);
+        forms::Form* form = windowNamed(program, window);
         QCOMPARE(form->windowTitle(), caption);
         QCOMPARE(form->size(), client);
     }
@@ -171,7 +109,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, shown);
         Program program;
-        QWidget* widget = controlsOf(program).at(control);
+        QWidget* widget = controlNamed(program, control);
+        QVERIFY(widget);
         QCOMPARE(widget->geometry(), forms::toPixels({twips.x(), twips.y(), twips.width(), twips.height()}));
         QCOMPARE(textOf(widget), text);
         QCOMPARE(!widget->isHidden(), shown);
@@ -197,7 +136,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         Program program;
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(controlsOf(program).at(control));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(controlNamed(program, control));
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
     }
@@ -245,19 +184,15 @@ private slots:
             program.form3.Show();
             window = "Form3";
         }
-        forms::Form* form = windowOf(program, window);
+        forms::Form* form = windowNamed(program, window);
         form->Show();
         QApplication::setActiveWindow(form);
-        const auto controls = controlsOf(program);
-        QWidget* first = controls.at(window + "." + order.first());
+        QWidget* first = controlNamed(program, window + "." + order.first());
         first->setFocus();
         QStringList seen;
         for (int i = 0; i < order.size(); ++i) {
             QWidget* focused = QApplication::focusWidget();
-            for (const auto& [name, control] : controls) {
-                if (control == focused)
-                    seen << name.section('.', 1);
-            }
+            seen << focused->objectName();
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         QCOMPARE(seen, order);

@@ -1,35 +1,10 @@
-#include "screen.h"
+#include "screen_picture.h"
 
 #include <QTest>
 #include <stdexcept>
 
 using namespace screen;
-
-namespace {
-
-// The picture at the default size shows window (50, -50)-(550, 400) at 1.6 pixels a unit.
-QPoint pixel(double wx, double wy)
-{
-    return {int((wx - 50) * 1.6), int((wy + 50) * 1.6)};
-}
-
-bool isMagenta(QColor c)
-{
-    return c.red() > c.green() + 100 && c.blue() > c.green() + 100;
-}
-
-QString rowText(const TextGrid& grid, int row)
-{
-    QString text;
-    for (int column = 0; column < TextGrid::columns; ++column) {
-        const TextGrid::Cell& cell = grid.at(column, row);
-        if (!cell.rightHalf)
-            text += cell.character ? QString::fromUcs4(&cell.character, 1) : QStringLiteral(" ");
-    }
-    return text.trimmed();
-}
-
-} // namespace
+using namespace screenpicture;
 
 class WindowTest : public QObject {
     Q_OBJECT
