@@ -27,12 +27,15 @@ constexpr int tickStep = 125;  // 5 m at 25 twips to the metre
 } // namespace
 
 Form1::Form1()
-    : Picture1(this, QStringLiteral("Picture1"), {120, 68, 3735, 7455}, QStringLiteral(":/pictures/tower.svg"), {253, 414}),
-      Shape1(*this, add<forms::ShapeControl>(ballLeft, fall::startTop, ballWidth, ballHeight, forms::rgbColor(0x0000FFFF))),
+    : Picture1(this, QStringLiteral("Picture1"), {120, 68, 3735, 7455}, QStringLiteral(":/pictures/tower.svg"),
+               {253, 414}),
+      Shape1(*this,
+             add<forms::ShapeControl>(ballLeft, fall::startTop, ballWidth, ballHeight, forms::rgbColor(0x0000FFFF))),
       Line2(add<forms::LineControl>(5520, 480, 6720, 480)),
       Line3(*this, add<forms::LineControl>(5520, 840, 6720, 840)),
       Line1(add<forms::LineControl>(360, 6240, 8000, 6240)),
-      Picture2(this, QStringLiteral("Picture2"), {6600, 120, 2640, 7455}, QStringLiteral(":/pictures/watcher.svg"), {183, 415}),
+      Picture2(this, QStringLiteral("Picture2"), {6600, 120, 2640, 7455}, QStringLiteral(":/pictures/watcher.svg"),
+               {183, 415}),
       Timer1(this, QStringLiteral("Timer1")),
       Frame1(this, QStringLiteral("Frame1"), {9480, 240, 1815, 1095}, QStringLiteral("目盛り"), captionFont),
       Option1(Frame1, QStringLiteral("Option1"), {240, 360, 975, 375}, QStringLiteral("あり"), optionFont),
@@ -45,8 +48,10 @@ Form1::Form1()
       Option6(Frame3, QStringLiteral("Option6"), {240, 360, 1095, 375}, QStringLiteral("残す"), optionFont),
       Option7(Frame3, QStringLiteral("Option7"), {240, 720, 1215, 375}, QStringLiteral("残さない"), optionFont),
       Label1(this, QStringLiteral("Label1"), {10320, 4560, 840, 405}, QStringLiteral("□秒"), secondsFont),
-      Command2(this, QStringLiteral("Command2"), {9480, 5160, 1815, 735}, QStringLiteral("　ボール落下　 (１秒毎)"), captionFont),
-      Command3(this, QStringLiteral("Command3"), {9480, 6000, 1815, 735}, QStringLiteral("　ボール落下　 (２秒毎)"), captionFont),
+      Command2(this, QStringLiteral("Command2"), {9480, 5160, 1815, 735}, QStringLiteral("　ボール落下　 (１秒毎)"),
+               captionFont),
+      Command3(this, QStringLiteral("Command3"), {9480, 6000, 1815, 735}, QStringLiteral("　ボール落下　 (２秒毎)"),
+               captionFont),
       Command1(this, QStringLiteral("Command1"), {10080, 6960, 1215, 495}, QStringLiteral("終了"), captionFont)
 {
     setObjectName(QStringLiteral("Form1"));

@@ -23,9 +23,9 @@ static_assert(twipsPerTickSquared * ticksPerSecond * ticksPerSecond == metresPer
               "the ball's place must come out in whole twips at every tick");
 static_assert(1000 % ticksPerSecond == 0, "a tick must last whole milliseconds");
 
-constexpr qint16 startTop = 660;   // the ball's top before the first drop, in twips
-constexpr qint16 stopTop = 7001;   // a tick that would put the ball's top here or lower stops the fall
-constexpr qint16 rowLeft = 5500;   // where the data rows begin, beside the scale
+constexpr qint16 startTop = 660; // the ball's top before the first drop, in twips
+constexpr qint16 stopTop = 7001; // a tick that would put the ball's top here or lower stops the fall
+constexpr qint16 rowLeft = 5500; // where the data rows begin, beside the scale
 constexpr qint16 zeroRowTop = 760;
 constexpr qint16 rowBelowBall = 150;
 constexpr qint16 printingTicksFirstHalf = 4 * ticksPerSecond; // "前半のみ" prints through the fourth second

@@ -119,8 +119,12 @@ void IdleInKeyMenu(benchmark::State& state)
         double cpuPercent = 0;
         QObject::connect(&screen, &screen::Screen::waitingForKey, &screen, [&] {
             switch (++waits) {
-            case 1: QTest::keyClick(&screen, 'x'); break;
-            case 2: QTest::keyClicks(&screen, "0,1,0,-9,0\r"); break;
+            case 1:
+                QTest::keyClick(&screen, 'x');
+                break;
+            case 2:
+                QTest::keyClicks(&screen, "0,1,0,-9,0\r");
+                break;
             case 3:
                 cpuStart = processSeconds();
                 wall.start();

@@ -117,7 +117,8 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
 }
 
-CommandButton::CommandButton(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
+CommandButton::CommandButton(QWidget* container, const QString& name, const Twips& where, const QString& caption,
+                             const FontSpec& font)
     : QPushButton(caption, container)
 {
     setUp(*this, name, where, caption, font);
@@ -149,7 +150,8 @@ void CommandButton::paintEvent(QPaintEvent* event)
                          caption, QPalette::ButtonText);
 }
 
-CheckBox::CheckBox(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
+CheckBox::CheckBox(QWidget* container, const QString& name, const Twips& where, const QString& caption,
+                   const FontSpec& font)
     : QCheckBox(caption, container)
 {
     setUp(*this, name, where, caption, font);
@@ -170,7 +172,8 @@ Frame::Frame(QWidget* container, const QString& name, const Twips& where, const 
     choices_.setExclusive(true);
 }
 
-OptionButton::OptionButton(Frame& frame, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
+OptionButton::OptionButton(Frame& frame, const QString& name, const Twips& where, const QString& caption,
+                           const FontSpec& font)
     : QRadioButton(caption, &frame)
 {
     setUp(*this, name, where, caption, font);

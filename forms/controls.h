@@ -58,7 +58,8 @@ class CommandButton : public QPushButton {
     Q_OBJECT
 
 public:
-    CommandButton(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font);
+    CommandButton(QWidget* container, const QString& name, const Twips& where, const QString& caption,
+                  const FontSpec& font);
 
     void setBackColor(const QColor& color);
 
@@ -121,7 +122,8 @@ class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
-    PictureBox(QWidget* container, const QString& name, const Twips& where, const QString& svgResource, QSize naturalPixels);
+    PictureBox(QWidget* container, const QString& name, const Twips& where, const QString& svgResource,
+               QSize naturalPixels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,8 +2,8 @@
 
 #include "colors.h"
 #include "fonts.h"
-#include "twips.h"
 #include "surface.h"
+#include "twips.h"
 
 #include <QWidget>
 #include <memory>

@@ -10,8 +10,14 @@ namespace forms {
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // The decimal exponent of the leading digit of a plain number text such as "0012.5e3",
 // used only to tell overflow from underflow when the value is out of range.

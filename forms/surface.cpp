@@ -193,7 +193,8 @@ void Surface::paintDot(QPainter& painter, const Dot& dot)
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QImage& image = dotImage(dot.color, dot.width, ratio);
     const double side = image.width();
-    const QPointF corner(std::round(dot.at.x() * ratio - side / 2) / ratio, std::round(dot.at.y() * ratio - side / 2) / ratio);
+    const QPointF corner(std::round(dot.at.x() * ratio - side / 2) / ratio,
+                         std::round(dot.at.y() * ratio - side / 2) / ratio);
     painter.drawImage(corner, image);
 }
 

@@ -1,8 +1,8 @@
 #include "windowless.h"
 
 #include "form.h"
-#include "twips.h"
 #include "mapping.h"
+#include "twips.h"
 
 namespace forms {
 

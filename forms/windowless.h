@@ -32,7 +32,10 @@ private:
 
 class LineControl : public WindowlessControl {
 public:
-    LineControl(Form& form, int x1, int y1, int x2, int y2) : WindowlessControl(form), x1_(x1), y1_(y1), x2_(x2), y2_(y2) {}
+    LineControl(Form& form, int x1, int y1, int x2, int y2)
+        : WindowlessControl(form), x1_(x1), y1_(y1), x2_(x2), y2_(y2)
+    {
+    }
 
     void setPlace(int x1, int y1, int x2, int y2);
     int X1() const { return x1_; }

@@ -7,10 +7,7 @@ namespace polyplot {
 
 using screen::Clear;
 
-Program::Program(screen::Screen& screen)
-    : screen_(screen)
-{
-}
+Program::Program(screen::Screen& screen) : screen_(screen) {}
 
 int Program::run()
 {

@@ -18,8 +18,8 @@ struct Variables {
     float Y = 0;    // window y of the current sample
     float N = 0;    // left and right ends of the horizontal grid lines
     float M = 0;
-    float X = 0;    // counter of the grid loops
-    float IR1 = 0;  // colour of the current horizontal grid line
+    float X = 0;   // counter of the grid loops
+    float IR1 = 0; // colour of the current horizontal grid line
     QString introKey;
     QString menuKey;
 

@@ -9,7 +9,8 @@ namespace quadshift {
 using namespace graphLayout;
 
 Form1::Form1(Windows& windows)
-    : GraphWindow(windows, QStringLiteral("Form1"), QStringLiteral("y=ax^2+b ver.Tovanel"), {QStringLiteral("ＭＳ Ｐゴシック"), 8.25}),
+    : GraphWindow(windows, QStringLiteral("Form1"), QStringLiteral("y=ax^2+b ver.Tovanel"),
+                  {QStringLiteral("ＭＳ Ｐゴシック"), 8.25}),
       Label2(this, QStringLiteral("Label2"), {120, 1200, 1095, 735}, QStringLiteral("y=x"), formulaFont(36)),
       Label3(this, QStringLiteral("Label3"), {1200, 1200, 375, 375}, QStringLiteral("2"), exponentFont),
       Command1(this, QStringLiteral("Command1"), {1560, 2160, 975, 375}, QStringLiteral("▲"), stepperButtonFont),
@@ -34,7 +35,8 @@ void Form1::DrawComparedGraph()
     const double b = forms::leadingNumber(Text1.text());
     const View& v = view();
     if (const auto range = sampleRange(v, v.xMax * v.xMax + b, 0, b))
-        PlotCurve(*range, [b](double x) { return x * x + b; }, forms::rgbColor(0x000000FF));
+        PlotCurve(
+            *range, [b](double x) { return x * x + b; }, forms::rgbColor(0x000000FF));
     DrawVertexMarkers(0, b);
     if (b != 0) {
         setDrawWidth(arrowWidth);

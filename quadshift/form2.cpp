@@ -36,7 +36,8 @@ void Form2::DrawComparedGraph()
     const double b = forms::leadingNumber(Text1.text());
     const View& v = view();
     if (const auto range = sampleRange(v, (v.xMax - b) * (v.xMax - b), b, 0))
-        PlotCurve(*range, [b](double x) { return (x - b) * (x - b); }, forms::rgbColor(0x000000FF));
+        PlotCurve(
+            *range, [b](double x) { return (x - b) * (x - b); }, forms::rgbColor(0x000000FF));
     DrawVertexMarkers(b, 0);
     if (b != 0) {
         setDrawWidth(arrowWidth);

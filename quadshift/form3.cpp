@@ -20,15 +20,19 @@ const QColor paleGreen = forms::rgbColor(0x00C0FFC0);
 
 Form3::Form3(Windows& windows)
     : Label2(this, QStringLiteral("Label2"), {960, 1080, 1455, 1095}, QStringLiteral("y=x"), mincho(48)),
-      Label1(this, QStringLiteral("Label1"), {2520, 1440, 3735, 495}, QStringLiteral("と何を比較しますか"), mincho(21.75)),
-      Label5(this, QStringLiteral("Label5"), {1680, 2640, 3615, 495}, QStringLiteral("y=x +3 と比較する"), mincho(21.75)),
-      Label6(this, QStringLiteral("Label6"), {1680, 3600, 3735, 495}, QStringLiteral("y=(x-2) と比較する"), mincho(21.75)),
+      Label1(this, QStringLiteral("Label1"), {2520, 1440, 3735, 495}, QStringLiteral("と何を比較しますか"),
+             mincho(21.75)),
+      Label5(this, QStringLiteral("Label5"), {1680, 2640, 3615, 495}, QStringLiteral("y=x +3 と比較する"),
+             mincho(21.75)),
+      Label6(this, QStringLiteral("Label6"), {1680, 3600, 3735, 495}, QStringLiteral("y=(x-2) と比較する"),
+             mincho(21.75)),
       Label3(this, QStringLiteral("Label3"), {2280, 1200, 375, 375}, QStringLiteral("2"), mincho(15.75)),
       Label4(this, QStringLiteral("Label4"), {2280, 2520, 375, 375}, QStringLiteral("2"), mincho(15.75)),
       Label7(this, QStringLiteral("Label7"), {3000, 3360, 375, 375}, QStringLiteral("2"), mincho(15.75)),
       Check1(this, QStringLiteral("Check1"), {1200, 2640, 495, 495}, QString(), mincho(21.75)),
       Check2(this, QStringLiteral("Check2"), {1200, 3600, 495, 495}, QString(), mincho(21.75)),
-      Command1(this, QStringLiteral("Command1"), {5520, 2640, 2055, 1575}, QStringLiteral("スタート"), {QStringLiteral("ＭＳ Ｐゴシック"), 15.75}),
+      Command1(this, QStringLiteral("Command1"), {5520, 2640, 2055, 1575}, QStringLiteral("スタート"),
+               {QStringLiteral("ＭＳ Ｐゴシック"), 15.75}),
       Command2(this, QStringLiteral("Command2"), {5520, 4440, 2055, 495}, QStringLiteral("発展"), mincho(15.75)),
       windows_(windows)
 {

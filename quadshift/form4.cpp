@@ -42,7 +42,8 @@ void Form4::DrawComparedGraph()
     const double q = forms::leadingNumber(Text4.text());
     const View& v = view();
     if (const auto range = sampleRange(v, (v.xMin - p) * (v.xMin - p) + q, p, q))
-        PlotCurve(*range, [p, q](double x) { return (x - p) * (x - p) + q; }, forms::rgbColor(0x000000FF));
+        PlotCurve(
+            *range, [p, q](double x) { return (x - p) * (x - p) + q; }, forms::rgbColor(0x000000FF));
     DrawVertexMarkers(p, q);
     const WholeNumbers arrows = ArrowsFromZeroUp(std::max(0.0, p) + 0.5);
     for (double i = arrows.first; i <= arrows.last; ++i) {

@@ -137,7 +137,7 @@ void GraphWindow::DrawScaleNumbers()
         double cy;
     };
     static constexpr ScaleNumber numbers[] = {
-        {0, -0.9, 0},    {-10, -10.8, 0}, {-5, -5.5, 0},   {5, 4.4, 0},     {10, 9.2, 0},
+        {0, -0.9, 0},     {-10, -10.8, 0}, {-5, -5.5, 0},    {5, 4.4, 0},       {10, 9.2, 0},
         {10, -1.4, 10.5}, {5, -0.9, 5.5},  {-5, -1.0, -4.5}, {-10, -1.5, -9.5},
     };
     const double outerWidth = Width();
@@ -162,7 +162,8 @@ void GraphWindow::DrawBaseGraph()
         return;
     setDrawWidth(curveWidth);
     if (const auto range = sampleRange(view_, view_.xMax * view_.xMax, 0, 0))
-        PlotCurve(*range, [](double x) { return x * x; }, ForeColor());
+        PlotCurve(
+            *range, [](double x) { return x * x; }, ForeColor());
     setDrawWidth(1);
 }
 

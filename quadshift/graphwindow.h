@@ -13,9 +13,15 @@ namespace quadshift {
 namespace graphLayout {
 
 inline const forms::FontSpec stepperButtonFont{QStringLiteral("ＭＳ Ｐゴシック"), 14.25};
-inline forms::FontSpec formulaFont(double points) { return {QStringLiteral("HG行書体"), points}; }
+inline forms::FontSpec formulaFont(double points)
+{
+    return {QStringLiteral("HG行書体"), points};
+}
 inline const forms::FontSpec exponentFont{QStringLiteral("HG行書体"), 15.75};
-inline forms::FontSpec stepperBoxFont(double points) { return {QStringLiteral("ＭＳ Ｐ明朝"), points}; }
+inline forms::FontSpec stepperBoxFont(double points)
+{
+    return {QStringLiteral("ＭＳ Ｐ明朝"), points};
+}
 
 } // namespace graphLayout
 

@@ -8,9 +8,7 @@
 
 namespace screen {
 
-CellFont::CellFont(qreal cellWidth)
-    : font_(QStringLiteral("IPAGothic"))
-    , cellWidth_(cellWidth)
+CellFont::CellFont(qreal cellWidth) : font_(QStringLiteral("IPAGothic")), cellWidth_(cellWidth)
 {
     font_.setStyleHint(QFont::Monospace);
     font_.setPixelSize(qMax(1, qRound(2 * cellWidth))); // a full-width glyph is one em wide

@@ -23,11 +23,7 @@ int cellCount(const QString& text)
 
 } // namespace
 
-GraphicsLayer::GraphicsLayer(const QRectF& window)
-    : window_(window)
-    , background_(paletteColour(0))
-{
-}
+GraphicsLayer::GraphicsLayer(const QRectF& window) : window_(window), background_(paletteColour(0)) {}
 
 void GraphicsLayer::setWindow(const QRectF& window)
 {
@@ -58,7 +54,8 @@ QRectF GraphicsLayer::bounds(const Shape& shape) const
     }
     const auto& symbol = std::get<Symbol>(shape);
     const qreal column = columnWidth();
-    return QRectF(symbol.topLeft, QSizeF(cellCount(symbol.text) * column * symbol.scaleX, 2 * column * symbol.scaleY)).normalized();
+    return QRectF(symbol.topLeft, QSizeF(cellCount(symbol.text) * column * symbol.scaleX, 2 * column * symbol.scaleY))
+        .normalized();
 }
 
 void GraphicsLayer::add(const Shape& shape)

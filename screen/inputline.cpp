@@ -9,7 +9,8 @@ namespace screen {
 std::optional<QList<float>> parseNumbers(const QString& line, qsizetype count)
 {
     // Plain decimal notation only: toDouble() alone would also take "inf" and "nan".
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$)"));
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$)"));
     const QStringList fields = line.split(QLatin1Char(','));
     if (fields.size() != count)
         return std::nullopt;

@@ -28,9 +28,7 @@ bool isTypable(QChar key)
 
 } // namespace
 
-Screen::Screen(QWidget* parent)
-    : QWidget(parent)
-    , graphics_(defaultWindow)
+Screen::Screen(QWidget* parent) : QWidget(parent), graphics_(defaultWindow)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

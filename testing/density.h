@@ -24,11 +24,11 @@ inline int hardEdges(const QImage& image, const QRect& area)
 } // namespace density
 
 // Like QTEST_MAIN, on a screen of twice the pixel density.
-#define DOUBLE_DENSITY_TEST_MAIN(TestObject)       \
-    int main(int argc, char* argv[])               \
-    {                                              \
-        qputenv("QT_SCALE_FACTOR", "2");           \
-        QApplication app(argc, argv);              \
-        TestObject test;                           \
-        return QTest::qExec(&test, argc, argv);    \
+#define DOUBLE_DENSITY_TEST_MAIN(TestObject)                                                                           \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        qputenv("QT_SCALE_FACTOR", "2");                                                                               \
+        QApplication app(argc, argv);                                                                                  \
+        TestObject test;                                                                                               \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

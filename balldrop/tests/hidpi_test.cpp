@@ -1,5 +1,5 @@
-#include "density.h"
 #include "balldrop_form1.h"
+#include "density.h"
 
 #include <QTest>
 

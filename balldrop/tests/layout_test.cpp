@@ -28,8 +28,10 @@ private slots:
         QTest::newRow("Frame3") << "Frame3" << Twips{9480, 3120, 1815, 1215} << "ボールの跡" << 12.0 << true;
         QTest::newRow("Option6") << "Option6" << Twips{240, 360, 1095, 375} << "残す" << 12.0 << false;
         QTest::newRow("Option7") << "Option7" << Twips{240, 720, 1215, 375} << "残さない" << 12.0 << false;
-        QTest::newRow("Command2") << "Command2" << Twips{9480, 5160, 1815, 735} << "\u3000ボール落下\u3000 (１秒毎)" << 12.0 << true;
-        QTest::newRow("Command3") << "Command3" << Twips{9480, 6000, 1815, 735} << "\u3000ボール落下\u3000 (２秒毎)" << 12.0 << true;
+        QTest::newRow("Command2") << "Command2" << Twips{9480, 5160, 1815, 735} << "\u3000ボール落下\u3000 (１秒毎)"
+                                  << 12.0 << true;
+        QTest::newRow("Command3") << "Command3" << Twips{9480, 6000, 1815, 735} << "\u3000ボール落下\u3000 (２秒毎)"
+                                  << 12.0 << true;
         QTest::newRow("Command1") << "Command1" << Twips{10080, 6960, 1215, 495} << "終了" << 12.0 << true;
         QTest::newRow("Picture1") << "Picture1" << Twips{120, 68, 3735, 7455} << "" << 0.0 << false;
         QTest::newRow("Picture2") << "Picture2" << Twips{6600, 120, 2640, 7455} << "" << 0.0 << false;
@@ -49,7 +51,7 @@ private slots:
         if (points == 0)
             return;
         const QString shown = qobject_cast<QGroupBox*>(control) ? static_cast<QGroupBox*>(control)->title()
-                                                                 : static_cast<QAbstractButton*>(control)->text();
+                                                                : static_cast<QAbstractButton*>(control)->text();
         QCOMPARE(shown, caption);
         QCOMPARE(control->font(), forms::makeFont({"ＭＳ Ｐゴシック", points, bold}));
     }
@@ -89,7 +91,9 @@ private slots:
         Form1 form;
         form.Show();
         const QImage window = form.grab().toImage();
-        auto at = [&](const QWidget& control, int x, int y) { return window.pixelColor(control.mapTo(&form, QPoint(x, y))); };
+        auto at = [&](const QWidget& control, int x, int y) {
+            return window.pixelColor(control.mapTo(&form, QPoint(x, y)));
+        };
         auto besideTitle = [&](const QWidget& frame) { return at(frame, frame.width() - 3, 3); };
         QCOMPARE(besideTitle(form.Frame1), forms::rgbColor(0x00FFC0C0));
         QCOMPARE(besideTitle(form.Frame2), forms::rgbColor(0x00FFC0FF));

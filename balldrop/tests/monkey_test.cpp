@@ -1,5 +1,5 @@
-#include "fall.h"
 #include "balldrop_form1.h"
+#include "fall.h"
 #include "monkey.h"
 
 #include <QTest>
@@ -65,7 +65,8 @@ private slots:
             QVERIFY2(form.tickCount < 36 || !form.Timer1.isTicking(), qPrintable(where + ": ticking after the end"));
             QVERIFY2(isBallTop(form.Shape1[0].Top()), qPrintable(where + ": ball off its path"));
             QVERIFY2(form.Option1.Value() != form.Option2.Value(), qPrintable(where + ": scale choice"));
-            QVERIFY2(form.Option3.Value() + form.Option5.Value() + form.Option4.Value() == 1, qPrintable(where + ": data choice"));
+            QVERIFY2(form.Option3.Value() + form.Option5.Value() + form.Option4.Value() == 1,
+                     qPrintable(where + ": data choice"));
             QVERIFY2(form.Option6.Value() != form.Option7.Value(), qPrintable(where + ": trail choice"));
             QVERIFY2(form.Label1.Caption() == QString("□秒") || form.Label1.Caption().endsWith(QString("秒")),
                      qPrintable(where + ": seconds label"));

@@ -34,14 +34,14 @@ private slots:
             << TwoSeconds << All << Keep << 5 << " 1秒" << 785 << QList<int>{1} << QList<int>{0} << 200;
         QTest::newRow("3 s, every two seconds")
             << TwoSeconds << All << Keep << 15 << " 3秒" << 1785 << QList<int>{1, 3} << QList<int>{0, 2} << 200;
-        QTest::newRow("4 s, first half")
-            << OneSecond << FirstHalf << DontKeep << 20 << " 4秒" << 2660 << none << range(0, 4) << 200;
+        QTest::newRow("4 s, first half") << OneSecond << FirstHalf << DontKeep << 20 << " 4秒" << 2660 << none
+                                         << range(0, 4) << 200;
         QTest::newRow("tick 35, the last move")
             << OneSecond << All << Keep << 35 << " 7秒" << 6785 << range(1, 8) << range(0, 7) << 200;
         QTest::newRow("tick 36 stops, every second")
             << OneSecond << All << Keep << 36 << " 7秒" << 6785 << range(1, 8) << range(0, 7) << 0;
-        QTest::newRow("tick 36 stops, every two seconds")
-            << TwoSeconds << All << Keep << 36 << " 7秒" << 6785 << QList<int>{1, 3, 5, 7} << QList<int>{0, 2, 4, 6} << 0;
+        QTest::newRow("tick 36 stops, every two seconds") << TwoSeconds << All << Keep << 36 << " 7秒" << 6785
+                                                          << QList<int>{1, 3, 5, 7} << QList<int>{0, 2, 4, 6} << 0;
         QTest::newRow("whole fall, first half, every second")
             << OneSecond << FirstHalf << Keep << 36 << " 7秒" << 6785 << range(1, 8) << range(0, 4) << 0;
         QTest::newRow("whole fall, first half, every two seconds")

@@ -35,7 +35,8 @@ private slots:
     void buttonCaptionTooWideBreaksIntoLines()
     {
         QWidget window;
-        CommandButton button(&window, "Command1", {0, 0, 1815, 735}, QStringLiteral("\u3000ボール落下\u3000 (１秒毎)"), buttonFont);
+        CommandButton button(&window, "Command1", {0, 0, 1815, 735}, QStringLiteral("\u3000ボール落下\u3000 (１秒毎)"),
+                             buttonFont);
         window.show();
         QCOMPARE(textLines(button), 2);
         QCOMPARE(button.text(), QStringLiteral("\u3000ボール落下\u3000 (１秒毎)"));

@@ -13,10 +13,7 @@ namespace {
 // A window with graph coordinates: x from -10 to 10, y from 10 down to -10 over 200 × 200 pixels.
 class GraphForm : public Form {
 public:
-    GraphForm()
-    {
-        resize(200, 200);
-    }
+    GraphForm() { resize(200, 200); }
     int loads = 0;
 
 protected:

@@ -1,5 +1,5 @@
-#include "monkey.h"
 #include "inputline.h"
+#include "monkey.h"
 #include "program.h"
 #include "screen_picture.h"
 
@@ -15,15 +15,25 @@ namespace {
 
 const QString prompt = QStringLiteral("係数を高い次数から順に入力して下さい。（例 0,1,0,-9,0）");
 
-
 qsizetype shapesDrawn(const Screen& screen)
 {
     return screen.graphicsLayer().shapes().size();
 }
 
 const QStringList badLines = {
-    "", "1,2,3,4", "1,2,3,4,5,6", "a,b,c,d,e", "1e39,0,0,0,0", "nan,0,0,0,0", "inf,0,0,0,0",
-    QString::fromUtf8("１,２,３,４,５"), QString::fromUtf8("\x01\x02"), ",,,,", "1,,2,3,4", "0x1,0,0,0,0", "1 2,3,4,5,6",
+    "",
+    "1,2,3,4",
+    "1,2,3,4,5,6",
+    "a,b,c,d,e",
+    "1e39,0,0,0,0",
+    "nan,0,0,0,0",
+    "inf,0,0,0,0",
+    QString::fromUtf8("１,２,３,４,５"),
+    QString::fromUtf8("\x01\x02"),
+    ",,,,",
+    "1,,2,3,4",
+    "0x1,0,0,0,0",
+    "1 2,3,4,5,6",
 };
 
 QString number(std::mt19937& random)

@@ -41,9 +41,8 @@ Step type(const QString& keys)
 qsizetype circlesDrawn(const Screen& screen)
 {
     const auto& shapes = screen.graphicsLayer().shapes();
-    return std::count_if(shapes.begin(), shapes.end(), [](const screen::Shape& shape) {
-        return std::holds_alternative<screen::Ellipse>(shape);
-    });
+    return std::count_if(shapes.begin(), shapes.end(),
+                         [](const screen::Shape& shape) { return std::holds_alternative<screen::Ellipse>(shape); });
 }
 
 // Types `keys` and then, once the curve has begun, does `action` while the circles are being drawn.
@@ -102,7 +101,6 @@ bool circleNear(const QImage& image, double wx, double wy)
     return anyPixel(image, QRect(pixel(wx, wy) - QPoint(3, 3), QSize(7, 7)), isMagenta);
 }
 
-
 bool showsMenu(const TextGrid& grid)
 {
     for (int i = 0; i < menu.size(); ++i)
@@ -114,7 +112,7 @@ bool showsMenu(const TextGrid& grid)
 bool gridIsIntact(const QImage& image)
 {
     return image.pixelColor(pixel(120, 100)) == Qt::cyan && image.pixelColor(pixel(120, 110)) == Qt::white
-        && image.pixelColor(pixel(140, 55)) == Qt::white && image.pixelColor(pixel(300, 55)) == Qt::cyan;
+           && image.pixelColor(pixel(140, 55)) == Qt::white && image.pixelColor(pixel(300, 55)) == Qt::cyan;
 }
 
 } // namespace
@@ -196,7 +194,8 @@ private slots:
             return anyPixel(intro.picture, cells, [](QColor c) { return c != Qt::black; });
         };
         const auto textColour = [&](int row) {
-            return anyPixel(intro.picture, QRect(0, int(row * 28.8), 800, 28), [](QColor c) { return c == QColor(0xC0C0C0); });
+            return anyPixel(intro.picture, QRect(0, int(row * 28.8), 800, 28),
+                            [](QColor c) { return c == QColor(0xC0C0C0); });
         };
         for (const auto& [row, text] : lines) {
             QCOMPARE(intro.text.at(8, row).character, text.toUcs4().front());
@@ -227,13 +226,16 @@ private slots:
         };
         const QColor cyan(Qt::cyan), white(Qt::white), black(Qt::black);
         const Point points[] = {
-            {120, 0, cyan}, {120, 100, cyan}, {120, 200, cyan}, {120, 300, cyan}, {120, 400, cyan},    // y = 20, 10, 0, -10, -20
-            {120, 10, white}, {120, 110, white}, {120, 190, white}, {120, 250, white}, {120, 390, white}, // the other whole y
-            {100, 55, white}, {140, 55, white}, {260, 55, white}, {460, 55, white}, {500, 55, white},    // x = -5 .. 5
-            {300, 55, cyan}, {299, 55, cyan}, {301, 55, cyan}, {304, 55, black},                        // y-axis band
-            {120, 199, cyan}, {120, 201, cyan}, {120, 204, black},                                      // x-axis band
-            {140, 100, white}, {300, 100, cyan}, {140, 200, cyan},                                      // later lines on top
-            {120, 55, black}, {80, 100, black}, {520, 100, black}, {140, -10, black},                   // outside the lines
+            {120, 0, cyan},    {120, 100, cyan},  {120, 200, cyan},  {120, 300, cyan},
+            {120, 400, cyan}, // y = 20, 10, 0, -10, -20
+            {120, 10, white},  {120, 110, white}, {120, 190, white}, {120, 250, white},
+            {120, 390, white}, // the other whole y
+            {100, 55, white},  {140, 55, white},  {260, 55, white},  {460, 55, white},
+            {500, 55, white},                                                           // x = -5 .. 5
+            {300, 55, cyan},   {299, 55, cyan},   {301, 55, cyan},   {304, 55, black},  // y-axis band
+            {120, 199, cyan},  {120, 201, cyan},  {120, 204, black},                    // x-axis band
+            {140, 100, white}, {300, 100, cyan},  {140, 200, cyan},                     // later lines on top
+            {120, 55, black},  {80, 100, black},  {520, 100, black}, {140, -10, black}, // outside the lines
         };
         for (const Point& point : points)
             QVERIFY2(input.picture.pixelColor(pixel(point.wx, point.wy)) == point.colour,
@@ -259,12 +261,12 @@ private slots:
                                      << Points{{100, 395}, {500, -45}, {300, 150}, {170, 200}};
         QTest::newRow("y = 0") << "0,0,0,0,0" << Points{{100, 200}, {200, 200}, {300, 200}, {500, 200}}
                                << Points{{300, 190}, {300, 210}, {92, 200}};
-        QTest::newRow("y = 25 on the top edge") << "0,0,0,0,25" << Points{{100, -50}, {300, -50}, {500, -50}}
-                                                << Points{{300, -42}};
-        QTest::newRow("y = -20 on the bottom edge") << "0,0,0,0,-20" << Points{{100, 400}, {300, 400}, {500, 400}}
-                                                    << Points{{300, 392}};
-        QTest::newRow("overflow leaves one sample") << "3e38,0,0,0,0" << Points{{300, 200}}
-                                                    << Points{{290, 200}, {310, 200}};
+        QTest::newRow("y = 25 on the top edge")
+            << "0,0,0,0,25" << Points{{100, -50}, {300, -50}, {500, -50}} << Points{{300, -42}};
+        QTest::newRow("y = -20 on the bottom edge")
+            << "0,0,0,0,-20" << Points{{100, 400}, {300, 400}, {500, 400}} << Points{{300, 392}};
+        QTest::newRow("overflow leaves one sample")
+            << "3e38,0,0,0,0" << Points{{300, 200}} << Points{{290, 200}, {310, 200}};
     }
 
     void plotsCurve()
@@ -278,9 +280,11 @@ private slots:
         QVERIFY(showsMenu(menuWait.text));
         QVERIFY(gridIsIntact(menuWait.picture));
         for (const QPointF& point : on)
-            QVERIFY2(circleNear(menuWait.picture, point.x(), point.y()), qPrintable(QString("no circle at (%1, %2)").arg(point.x()).arg(point.y())));
+            QVERIFY2(circleNear(menuWait.picture, point.x(), point.y()),
+                     qPrintable(QString("no circle at (%1, %2)").arg(point.x()).arg(point.y())));
         for (const QPointF& point : off)
-            QVERIFY2(!circleNear(menuWait.picture, point.x(), point.y()), qPrintable(QString("circle at (%1, %2)").arg(point.x()).arg(point.y())));
+            QVERIFY2(!circleNear(menuWait.picture, point.x(), point.y()),
+                     qPrintable(QString("circle at (%1, %2)").arg(point.x()).arg(point.y())));
     }
 
     void menuKeysGoOnEraseAndEnd()
@@ -333,7 +337,8 @@ private slots:
 
     void keyTypedWhilePlottingIsTakenAtOnce()
     {
-        const Run run = runProgram({type("x"), typeThenWhilePlotting("0,0,0,2,1\r", [](Screen& s) { QTest::keyClick(&s, '5'); })});
+        const Run run =
+            runProgram({type("x"), typeThenWhilePlotting("0,0,0,2,1\r", [](Screen& s) { QTest::keyClick(&s, '5'); })});
         QCOMPARE(run.moments.size(), 3);
         const Moment& next = run.moments[2]; // the next input, with no wait in the key menu
         QCOMPARE(rowText(next.text, 0), prompt);
@@ -349,9 +354,12 @@ private slots:
         QTest::addColumn<qsizetype>("mostCircles");
         QTest::newRow("introduction") << QList<Step>{} << qsizetype(1) << qsizetype(0) << qsizetype(0);
         QTest::newRow("input") << QList<Step>{type("x")} << qsizetype(2) << qsizetype(0) << qsizetype(0);
-        QTest::newRow("half-typed input") << QList<Step>{type("x"), type("0,0")} << qsizetype(3) << qsizetype(0) << qsizetype(0);
-        QTest::newRow("key menu") << QList<Step>{type("x"), type("0,0,0,2,1\r")} << qsizetype(3) << qsizetype(201) << qsizetype(201);
-        QTest::newRow("plotting") << QList<Step>{type("x"), typeThenWhilePlotting("0,0,0,2,1\r", [](Screen& s) { s.close(); })}
+        QTest::newRow("half-typed input")
+            << QList<Step>{type("x"), type("0,0")} << qsizetype(3) << qsizetype(0) << qsizetype(0);
+        QTest::newRow("key menu") << QList<Step>{type("x"), type("0,0,0,2,1\r")} << qsizetype(3) << qsizetype(201)
+                                  << qsizetype(201);
+        QTest::newRow("plotting") << QList<Step>{type("x"),
+                                                 typeThenWhilePlotting("0,0,0,2,1\r", [](Screen& s) { s.close(); })}
                                   << qsizetype(2) << qsizetype(1) << qsizetype(200); // the curve is left unfinished
     }
 

@@ -37,9 +37,9 @@ GraphWindow& openWindow(Program& program, int number, const QString& first, cons
 // Draws the parabolas again for the typed values, as a stepper press does after its step.
 void redrawParabolas(Program& program, int number)
 {
-    GraphWindow& window = number == 1 ? static_cast<GraphWindow&>(program.form1)
-                        : number == 2 ? static_cast<GraphWindow&>(program.form2)
-                                      : static_cast<GraphWindow&>(program.form4);
+    GraphWindow& window = number == 1   ? static_cast<GraphWindow&>(program.form1)
+                          : number == 2 ? static_cast<GraphWindow&>(program.form2)
+                                        : static_cast<GraphWindow&>(program.form4);
     window.resize(window.size() + QSize(0, 1)); // a resize redraws frame and parabolas
     window.resize(window.size() - QSize(0, 1));
 }
@@ -67,32 +67,58 @@ private slots:
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
         QTest::addColumn<QColor>("expected");
-        QTest::newRow("grid line") << 1 << "0" << "" << 0.5 << 2.0 << grey;
-        QTest::newRow("between grid lines") << 1 << "0" << "" << 0.5 << 2.5 << white;
-        QTest::newRow("base curve") << 1 << "1" << "" << 1.5 << 2.25 << black;
-        QTest::newRow("compared curve, Form1") << 1 << "1" << "" << 1.5 << 3.25 << red;
-        QTest::newRow("b = 0 covers the base curve") << 1 << "0" << "" << 1.5 << 2.25 << red;
-        QTest::newRow("base vertex marker") << 1 << "3" << "" << -0.2 << 0.0 << cyan;
-        QTest::newRow("compared vertex marker, Form1") << 1 << "3" << "" << -0.2 << 3.0 << cyan;
-        QTest::newRow("arrow shaft, Form1") << 1 << "3" << "" << 2.0 << 5.5 << green;
-        QTest::newRow("arrow on the left half, Form1") << 1 << "3" << "" << -2.0 << 5.5 << green;
-        QTest::newRow("upward head") << 1 << "3" << "" << 1.85 << 6.75 << green;
-        QTest::newRow("downward shaft") << 1 << "-3" << "" << 2.0 << 2.5 << green;
-        QTest::newRow("downward head") << 1 << "-3" << "" << 1.85 << 1.25 << green;
-        QTest::newRow("no arrow for b = 0") << 1 << "0" << "" << 2.0 << 5.5 << grey;
-        QTest::newRow("text counts as 0") << 1 << "abc" << "" << 2.0 << 5.5 << grey;
-        QTest::newRow("compared curve, Form2") << 2 << "3" << "" << 4.5 << 2.25 << red;
-        QTest::newRow("compared vertex marker, Form2") << 2 << "3" << "" << 3.0 << 0.2 << cyan;
-        QTest::newRow("arrow shaft, Form2") << 2 << "3" << "" << 2.5 << 1.0 << blue;
-        QTest::newRow("leftward arrow, Form2") << 2 << "-3" << "" << 0.5 << 4.0 << blue;
-        QTest::newRow("no arrow from x < 0, Form2") << 2 << "3" << "" << -0.5 << 1.0 << grey;
-        QTest::newRow("compared curve, Form4") << 4 << "2" << "-3" << 3.5 << -0.75 << red;
-        QTest::newRow("compared vertex marker, Form4") << 4 << "2" << "-3" << 1.8 << -3.0 << cyan;
-        QTest::newRow("sideways part, Form4") << 4 << "2" << "-3" << 2.0 << 1.0 << blue;
-        QTest::newRow("up-down part, Form4") << 4 << "2" << "-3" << 3.0 << -0.5 << green;
-        QTest::newRow("only up-down when p = 0") << 4 << "0" << "2" << 1.0 << 2.0 << green;
-        QTest::newRow("no sideways when p = 0") << 4 << "0" << "2" << 1.5 << 1.0 << grey;
-        QTest::newRow("no up-down when q = 0") << 4 << "2" << "0" << 3.0 << 1.5 << grey;
+        QTest::newRow("grid line") << 1 << "0"
+                                   << "" << 0.5 << 2.0 << grey;
+        QTest::newRow("between grid lines") << 1 << "0"
+                                            << "" << 0.5 << 2.5 << white;
+        QTest::newRow("base curve") << 1 << "1"
+                                    << "" << 1.5 << 2.25 << black;
+        QTest::newRow("compared curve, Form1") << 1 << "1"
+                                               << "" << 1.5 << 3.25 << red;
+        QTest::newRow("b = 0 covers the base curve") << 1 << "0"
+                                                     << "" << 1.5 << 2.25 << red;
+        QTest::newRow("base vertex marker") << 1 << "3"
+                                            << "" << -0.2 << 0.0 << cyan;
+        QTest::newRow("compared vertex marker, Form1") << 1 << "3"
+                                                       << "" << -0.2 << 3.0 << cyan;
+        QTest::newRow("arrow shaft, Form1") << 1 << "3"
+                                            << "" << 2.0 << 5.5 << green;
+        QTest::newRow("arrow on the left half, Form1") << 1 << "3"
+                                                       << "" << -2.0 << 5.5 << green;
+        QTest::newRow("upward head") << 1 << "3"
+                                     << "" << 1.85 << 6.75 << green;
+        QTest::newRow("downward shaft") << 1 << "-3"
+                                        << "" << 2.0 << 2.5 << green;
+        QTest::newRow("downward head") << 1 << "-3"
+                                       << "" << 1.85 << 1.25 << green;
+        QTest::newRow("no arrow for b = 0") << 1 << "0"
+                                            << "" << 2.0 << 5.5 << grey;
+        QTest::newRow("text counts as 0") << 1 << "abc"
+                                          << "" << 2.0 << 5.5 << grey;
+        QTest::newRow("compared curve, Form2") << 2 << "3"
+                                               << "" << 4.5 << 2.25 << red;
+        QTest::newRow("compared vertex marker, Form2") << 2 << "3"
+                                                       << "" << 3.0 << 0.2 << cyan;
+        QTest::newRow("arrow shaft, Form2") << 2 << "3"
+                                            << "" << 2.5 << 1.0 << blue;
+        QTest::newRow("leftward arrow, Form2") << 2 << "-3"
+                                               << "" << 0.5 << 4.0 << blue;
+        QTest::newRow("no arrow from x < 0, Form2") << 2 << "3"
+                                                    << "" << -0.5 << 1.0 << grey;
+        QTest::newRow("compared curve, Form4") << 4 << "2"
+                                               << "-3" << 3.5 << -0.75 << red;
+        QTest::newRow("compared vertex marker, Form4") << 4 << "2"
+                                                       << "-3" << 1.8 << -3.0 << cyan;
+        QTest::newRow("sideways part, Form4") << 4 << "2"
+                                              << "-3" << 2.0 << 1.0 << blue;
+        QTest::newRow("up-down part, Form4") << 4 << "2"
+                                             << "-3" << 3.0 << -0.5 << green;
+        QTest::newRow("only up-down when p = 0") << 4 << "0"
+                                                 << "2" << 1.0 << 2.0 << green;
+        QTest::newRow("no sideways when p = 0") << 4 << "0"
+                                                << "2" << 1.5 << 1.0 << grey;
+        QTest::newRow("no up-down when q = 0") << 4 << "2"
+                                               << "0" << 3.0 << 1.5 << grey;
     }
     void pixelsOfTheDrawing()
     {
@@ -180,14 +206,22 @@ private slots:
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("Form1, 1e300") << 1 << "1e300" << "";
-        QTest::newRow("Form1, 1e400") << 1 << "1e400" << "";
-        QTest::newRow("Form1, -1e400") << 1 << "-1e400" << "";
-        QTest::newRow("Form2, 1e300") << 2 << "1e300" << "";
-        QTest::newRow("Form2, -1e400") << 2 << "-1e400" << "";
-        QTest::newRow("Form4, p huge") << 4 << "1e400" << "0";
-        QTest::newRow("Form4, q huge") << 4 << "0" << "1e400";
-        QTest::newRow("Form4, both huge") << 4 << "-1e400" << "-1e400";
+        QTest::newRow("Form1, 1e300") << 1 << "1e300"
+                                      << "";
+        QTest::newRow("Form1, 1e400") << 1 << "1e400"
+                                      << "";
+        QTest::newRow("Form1, -1e400") << 1 << "-1e400"
+                                       << "";
+        QTest::newRow("Form2, 1e300") << 2 << "1e300"
+                                      << "";
+        QTest::newRow("Form2, -1e400") << 2 << "-1e400"
+                                       << "";
+        QTest::newRow("Form4, p huge") << 4 << "1e400"
+                                       << "0";
+        QTest::newRow("Form4, q huge") << 4 << "0"
+                                       << "1e400";
+        QTest::newRow("Form4, both huge") << 4 << "-1e400"
+                                          << "-1e400";
     }
     void hugeValuesDrawNoCurve()
     {

@@ -40,8 +40,8 @@ private slots:
                 if (!ink)
                     continue;
                 ++blocks;
-                mixedBlocks += a != qGray(image.pixel(x + 1, y)) || a != qGray(image.pixel(x, y + 1)) ||
-                               a != qGray(image.pixel(x + 1, y + 1));
+                mixedBlocks += a != qGray(image.pixel(x + 1, y)) || a != qGray(image.pixel(x, y + 1))
+                               || a != qGray(image.pixel(x + 1, y + 1));
             }
         }
         const int hardEdges = density::hardEdges(image, glyphs);

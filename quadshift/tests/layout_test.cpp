@@ -30,10 +30,14 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
-        QTest::newRow("Form1") << "Form1" << "y=ax^2+b ver.Tovanel" << QSize(749, 506);
-        QTest::newRow("Form2") << "Form2" << "y=(x-b)^2 ver.Tovanel" << QSize(749, 506);
-        QTest::newRow("Form3") << "Form3" << "Index0 ver.Tovanel" << QSize(586, 352);
-        QTest::newRow("Form4") << "Form4" << "Form4" << QSize(749, 506);
+        QTest::newRow("Form1") << "Form1"
+                               << "y=ax^2+b ver.Tovanel" << QSize(749, 506);
+        QTest::newRow("Form2") << "Form2"
+                               << "y=(x-b)^2 ver.Tovanel" << QSize(749, 506);
+        QTest::newRow("Form3") << "Form3"
+                               << "Index0 ver.Tovanel" << QSize(586, 352);
+        QTest::newRow("Form4") << "Form4"
+                               << "Form4" << QSize(749, 506);
     }
     void windows()
     {
@@ -57,8 +61,10 @@ private slots:
         };
         for (const char* w : {"Form1", "Form2", "Form4"}) {
             const QString form(w);
-            QTest::newRow(qPrintable(form + ".Label1")) << form + ".Label1" << QRect(120, 120, 3255, 495) << "グラフの比較" << true;
-            QTest::newRow(qPrintable(form + ".Command7")) << form + ".Command7" << QRect(120, 720, 3255, 375) << "タイトルに戻る" << true;
+            QTest::newRow(qPrintable(form + ".Label1"))
+                << form + ".Label1" << QRect(120, 120, 3255, 495) << "グラフの比較" << true;
+            QTest::newRow(qPrintable(form + ".Command7"))
+                << form + ".Command7" << QRect(120, 720, 3255, 375) << "タイトルに戻る" << true;
         }
         row("Form1.Label2", {120, 1200, 1095, 735}, "y=x");
         row("Form1.Label3", {1200, 1200, 375, 375}, "2");
@@ -120,16 +126,26 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("heading") << "Form1.Label1" << "グラフの比較";
-        QTest::newRow("back button") << "Form2.Command7" << "タイトルに戻る";
-        QTest::newRow("base formula") << "Form1.Label2" << "y=x²";
-        QTest::newRow("compared formula, Form1") << "Form1.Label4" << "y=x²+";
-        QTest::newRow("compared formula, Form4") << "Form4.Label4" << "y=(x-p)²+q";
-        QTest::newRow("stepper button") << "Form4.Command6" << "▲";
-        QTest::newRow("stepper box") << "Form4.Text4" << "q";
-        QTest::newRow("first row box") << "Form3.Check1" << "y=x²+3 と比較する";
-        QTest::newRow("second row") << "Form3.Label6" << "y=(x-2)² と比較する";
-        QTest::newRow("start") << "Form3.Command1" << "スタート";
+        QTest::newRow("heading") << "Form1.Label1"
+                                 << "グラフの比較";
+        QTest::newRow("back button") << "Form2.Command7"
+                                     << "タイトルに戻る";
+        QTest::newRow("base formula") << "Form1.Label2"
+                                      << "y=x²";
+        QTest::newRow("compared formula, Form1") << "Form1.Label4"
+                                                 << "y=x²+";
+        QTest::newRow("compared formula, Form4") << "Form4.Label4"
+                                                 << "y=(x-p)²+q";
+        QTest::newRow("stepper button") << "Form4.Command6"
+                                        << "▲";
+        QTest::newRow("stepper box") << "Form4.Text4"
+                                     << "q";
+        QTest::newRow("first row box") << "Form3.Check1"
+                                       << "y=x²+3 と比較する";
+        QTest::newRow("second row") << "Form3.Label6"
+                                    << "y=(x-2)² と比較する";
+        QTest::newRow("start") << "Form3.Command1"
+                               << "スタート";
     }
     void accessibleNames()
     {
@@ -167,8 +183,8 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("Form1") << "Form1" << QStringList{"Text1", "Command1", "Command2", "Command7"};
         QTest::newRow("Form2") << "Form2" << QStringList{"Text1", "Command1", "Command2", "Command7"};
-        QTest::newRow("Form4") << "Form4"
-                               << QStringList{"Command7", "Command1", "Text1", "Command2", "Text4", "Command5", "Command6"};
+        QTest::newRow("Form4") << "Form4" << QStringList{"Command7", "Command1", "Text1",   "Command2",
+                                                         "Text4",    "Command5", "Command6"};
         QTest::newRow("Form3") << "Form3" << QStringList{"Check1", "Check2", "Command1"};
         QTest::newRow("Form3 with 発展") << "Form3+" << QStringList{"Check1", "Check2", "Command1", "Command2"};
     }

@@ -11,8 +11,24 @@ using namespace quadshift;
 namespace {
 
 const QStringList nastyTexts = {
-    "1e999", "-1e999", "nan", "inf", "-0", "1e-400", "１２", "0x10", "1.5.5", "  -", "\t3", QString(300, u'9'),
-    "1e308", "-1.79769313486232E+308", QString::fromUtf8("\u0001\u0007"), "e5", ".", "+.5e+",
+    "1e999",
+    "-1e999",
+    "nan",
+    "inf",
+    "-0",
+    "1e-400",
+    "１２",
+    "0x10",
+    "1.5.5",
+    "  -",
+    "\t3",
+    QString(300, u'9'),
+    "1e308",
+    "-1.79769313486232E+308",
+    QString::fromUtf8("\u0001\u0007"),
+    "e5",
+    ".",
+    "+.5e+",
 };
 
 QString randomText(std::mt19937& random)
@@ -70,9 +86,9 @@ private slots:
                         controls << child;
                 }
                 QWidget* control = controls[int(random() % controls.size())];
-                choiceClicked = form == &program.form3 &&
-                                (control == &program.form3.Check1 || control == &program.form3.Check2 ||
-                                 control == &program.form3.Label5 || control == &program.form3.Label6);
+                choiceClicked = form == &program.form3
+                                && (control == &program.form3.Check1 || control == &program.form3.Check2
+                                    || control == &program.form3.Label5 || control == &program.form3.Label6);
                 QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, control->height() / 2));
                 break;
             }
@@ -87,7 +103,8 @@ private slots:
             }
             case 3:
             case 4: { // drag with any button
-                const Qt::MouseButton button = std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[random() % 3];
+                const Qt::MouseButton button =
+                    std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[random() % 3];
                 QPoint at(int(random() % qMax(1, form->width())), int(random() % qMax(1, form->height())));
                 QTest::mousePress(form, button, {}, at);
                 for (int move = int(random() % 6); move > 0; --move)
@@ -108,7 +125,8 @@ private slots:
                 break;
             default: // keys to whatever has the focus
                 if (QWidget* focused = form->focusWidget())
-                    QTest::keyClick(focused, std::array{Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Up}[random() % 4]);
+                    QTest::keyClick(focused,
+                                    std::array{Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Up}[random() % 4]);
                 break;
             }
             for (GraphWindow* graph : graphs)
@@ -122,7 +140,8 @@ private slots:
         closing->Show();
         closing->close();
         for (forms::Form* form : all)
-            QVERIFY2(!form->isVisible() && !form->isLoaded(), qPrintable(QString("seed %1: a window outlived the close").arg(seed)));
+            QVERIFY2(!form->isVisible() && !form->isLoaded(),
+                     qPrintable(QString("seed %1: a window outlived the close").arg(seed)));
     }
 };
 

@@ -9,7 +9,8 @@ namespace quadshift {
 // One of the program's four windows, by its name ("Form3").
 inline forms::Form* windowNamed(Program& program, const QString& name)
 {
-    for (forms::Form* form : std::initializer_list<forms::Form*>{&program.form1, &program.form2, &program.form3, &program.form4}) {
+    for (forms::Form* form :
+         std::initializer_list<forms::Form*>{&program.form1, &program.form2, &program.form3, &program.form4}) {
         if (form->objectName() == name)
             return form;
     }
@@ -21,7 +22,8 @@ inline forms::Form* windowNamed(Program& program, const QString& name)
 inline QWidget* controlNamed(Program& program, const QString& windowAndControl)
 {
     forms::Form* form = windowNamed(program, windowAndControl.section('.', 0, 0));
-    auto* control = form ? form->findChild<QWidget*>(windowAndControl.section('.', 1), Qt::FindDirectChildrenOnly) : nullptr;
+    auto* control =
+        form ? form->findChild<QWidget*>(windowAndControl.section('.', 1), Qt::FindDirectChildrenOnly) : nullptr;
     if (!control)
         QTest::qFail(qPrintable("no control " + windowAndControl), __FILE__, __LINE__);
     return control;

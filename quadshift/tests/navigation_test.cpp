@@ -33,7 +33,8 @@ void act(Program& p, const QString& step)
 QString visibleWindows(Program& p)
 {
     QString visible;
-    const std::pair<char, forms::Form*> windows[] = {{'1', &p.form1}, {'2', &p.form2}, {'3', &p.form3}, {'4', &p.form4}};
+    const std::pair<char, forms::Form*> windows[] = {
+        {'1', &p.form1}, {'2', &p.form2}, {'3', &p.form3}, {'4', &p.form4}};
     for (const auto& [name, form] : windows) {
         if (form->isVisible())
             visible += QLatin1Char(name);
@@ -69,7 +70,8 @@ private slots:
         QTest::newRow("first choice") << QStringList{"check1", "start"} << "1" << true;
         QTest::newRow("second choice leaves the title behind") << QStringList{"check2", "start"} << "23" << true;
         QTest::newRow("label chooses its row") << QStringList{"label5", "start"} << "1" << true;
-        QTest::newRow("first choice from behind Form2") << QStringList{"label6", "start", "label5", "start"} << "12" << true;
+        QTest::newRow("first choice from behind Form2")
+            << QStringList{"label6", "start", "label5", "start"} << "12" << true;
         QTest::newRow("back from Form1") << QStringList{"check1", "start", "back1"} << "3" << true;
         QTest::newRow("back from Form2") << QStringList{"check2", "start", "back2"} << "3" << true;
         QTest::newRow("advanced") << QStringList{"check1", "start", "back1", "develop"} << "4" << true;
@@ -111,10 +113,13 @@ private slots:
         QCOMPARE(title.Check1.Value(), chosen == 1 ? 1 : 0);
         QCOMPARE(title.Check2.Value(), chosen == 2 ? 1 : 0);
         const QImage picture = title.grab().toImage();
-        auto rowColor = [&](const QWidget& label) { return picture.pixelColor(label.geometry().topRight() + QPoint(-3, 3)); };
+        auto rowColor = [&](const QWidget& label) {
+            return picture.pixelColor(label.geometry().topRight() + QPoint(-3, 3));
+        };
         QCOMPARE(rowColor(title.Label5), chosen == 1 ? green : QColor(Qt::white));
         QCOMPARE(rowColor(title.Label6), chosen == 2 ? green : QColor(Qt::white));
-        QCOMPARE(picture.pixelColor(title.Check1.geometry().bottomRight() - QPoint(2, 2)), chosen == 1 ? green : QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(title.Check1.geometry().bottomRight() - QPoint(2, 2)),
+                 chosen == 1 ? green : QColor(Qt::white));
     }
 
     void windowsKeepTheirValues()

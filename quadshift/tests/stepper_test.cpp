@@ -35,20 +35,62 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("presses"); // + for ▲, - for ▼
         QTest::addColumn<QString>("expected");
-        QTest::newRow("up from 0") << "Form1.Text1" << "0" << "+" << "0.5";
-        QTest::newRow("down from 0") << "Form1.Text1" << "0" << "-" << "-0.5";
-        QTest::newRow("text") << "Form1.Text1" << "abc" << "+" << "0.5";
-        QTest::newRow("leading number") << "Form1.Text1" << "3x" << "+" << "3.5";
-        QTest::newRow("leading blank") << "Form2.Text1" << " 1.5" << "+" << "2";
-        QTest::newRow("trailing zero not restored") << "Form2.Text1" << "0.50" << "+-" << "0.5";
-        QTest::newRow("one decimal") << "Form1.Text1" << "1.2" << "+" << "1.7";
-        QTest::newRow("many presses") << "Form2.Text1" << "0" << "++++-" << "1.5";
-        QTest::newRow("p of Form4") << "Form4.Text1" << "-1" << "++" << "0";
-        QTest::newRow("q of Form4") << "Form4.Text4" << "2" << "--" << "1";
-        QTest::newRow("exponent form") << "Form1.Text1" << "1e16" << "+" << "1E+16";
-        QTest::newRow("beyond a double") << "Form4.Text4" << "1e999" << "+" << "1.79769313486232E+308";
-        QTest::newRow("beyond a double, negative") << "Form2.Text1" << "-1e999" << "-" << "-1.79769313486232E+308";
-        QTest::newRow("largest steps stay finite") << "Form1.Text1" << "1.79769313486232E+308" << "++" << "1.79769313486232E+308";
+        QTest::newRow("up from 0") << "Form1.Text1"
+                                   << "0"
+                                   << "+"
+                                   << "0.5";
+        QTest::newRow("down from 0") << "Form1.Text1"
+                                     << "0"
+                                     << "-"
+                                     << "-0.5";
+        QTest::newRow("text") << "Form1.Text1"
+                              << "abc"
+                              << "+"
+                              << "0.5";
+        QTest::newRow("leading number") << "Form1.Text1"
+                                        << "3x"
+                                        << "+"
+                                        << "3.5";
+        QTest::newRow("leading blank") << "Form2.Text1"
+                                       << " 1.5"
+                                       << "+"
+                                       << "2";
+        QTest::newRow("trailing zero not restored") << "Form2.Text1"
+                                                    << "0.50"
+                                                    << "+-"
+                                                    << "0.5";
+        QTest::newRow("one decimal") << "Form1.Text1"
+                                     << "1.2"
+                                     << "+"
+                                     << "1.7";
+        QTest::newRow("many presses") << "Form2.Text1"
+                                      << "0"
+                                      << "++++-"
+                                      << "1.5";
+        QTest::newRow("p of Form4") << "Form4.Text1"
+                                    << "-1"
+                                    << "++"
+                                    << "0";
+        QTest::newRow("q of Form4") << "Form4.Text4"
+                                    << "2"
+                                    << "--"
+                                    << "1";
+        QTest::newRow("exponent form") << "Form1.Text1"
+                                       << "1e16"
+                                       << "+"
+                                       << "1E+16";
+        QTest::newRow("beyond a double") << "Form4.Text4"
+                                         << "1e999"
+                                         << "+"
+                                         << "1.79769313486232E+308";
+        QTest::newRow("beyond a double, negative") << "Form2.Text1"
+                                                   << "-1e999"
+                                                   << "-"
+                                                   << "-1.79769313486232E+308";
+        QTest::newRow("largest steps stay finite") << "Form1.Text1"
+                                                   << "1.79769313486232E+308"
+                                                   << "++"
+                                                   << "1.79769313486232E+308";
     }
     void pressesStepTheTypedValue()
     {

@@ -1,5 +1,5 @@
-#include "coordinates.h"
 #include "arithmetic.h"
+#include "coordinates.h"
 #include "inputline.h"
 #include "textgrid.h"
 

@@ -44,7 +44,8 @@ private slots:
         QTest::newRow("backspace") << "1,2,3,4,56\b\r" << QList<float>{1, 2, 3, 4, 5} << "1,2,3,4,5";
         QTest::newRow("backspace on empty line") << "\b\b0,0,0,0,7\r" << QList<float>{0, 0, 0, 0, 7} << "0,0,0,0,7";
         QTest::newRow("too few, then again") << "1,2\r5,4,3,2,1\r" << QList<float>{5, 4, 3, 2, 1} << "5,4,3,2,1";
-        QTest::newRow("longer bad line erased") << "9,9,9,9,9,9,99\r1,2,3,4,5\r" << QList<float>{1, 2, 3, 4, 5} << "1,2,3,4,5";
+        QTest::newRow("longer bad line erased")
+            << "9,9,9,9,9,9,99\r1,2,3,4,5\r" << QList<float>{1, 2, 3, 4, 5} << "1,2,3,4,5";
         QTest::newRow("empty line, then again") << "\r-1,0,0,0,2\r" << QList<float>{-1, 0, 0, 0, 2} << "-1,0,0,0,2";
         QTest::newRow("control key ignored") << "\t1,2,3,4,5\r" << QList<float>{1, 2, 3, 4, 5} << "1,2,3,4,5";
     }
@@ -112,7 +113,8 @@ private slots:
         const QPoint centre = pixel(300, 200);
         QCOMPARE(image.pixelColor(centre), QColor(Qt::black));
         for (const QPoint ring : {QPoint(4, 0), QPoint(-4, 0), QPoint(0, 4), QPoint(0, -4)})
-            QVERIFY2(isMagenta(image.pixelColor(centre + ring)), qPrintable(QString("at %1,%2").arg(ring.x()).arg(ring.y())));
+            QVERIFY2(isMagenta(image.pixelColor(centre + ring)),
+                     qPrintable(QString("at %1,%2").arg(ring.x()).arg(ring.y())));
         QCOMPARE(image.pixelColor(centre + QPoint(8, 0)), QColor(Qt::black));
     }
 

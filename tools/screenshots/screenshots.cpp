@@ -66,9 +66,9 @@ void balldropWindow()
 {
     balldrop::Form1 form;
     form.Show();
-    form.Option1.click(); // scale
-    form.Option3.click(); // every row
-    form.Option6.click(); // trail balls
+    form.Option1.click();  // scale
+    form.Option3.click();  // every row
+    form.Option6.click();  // trail balls
     form.Command2.click(); // a row and a trail ball every second
     // 4.6 seconds: the ball between the trail balls of 4 and 5 seconds
     const qint16 ticks = 23;
@@ -87,10 +87,9 @@ void polyplotScreen()
 
     // What is typed at each wait for a key: past the introduction, then each polynomial
     // and a key that asks for the next one.
-    const QStringList typed = {QStringLiteral("x"),
-                               QStringLiteral("0,0,0,2,1\r"), QStringLiteral(" "),
-                               QStringLiteral("0,1,0,-9,0\r"), QStringLiteral(" "),
-                               QStringLiteral("0.1,0,-2,0,5\r")};
+    const QStringList typed = {QStringLiteral("x"), QStringLiteral("0,0,0,2,1\r"),
+                               QStringLiteral(" "), QStringLiteral("0,1,0,-9,0\r"),
+                               QStringLiteral(" "), QStringLiteral("0.1,0,-2,0,5\r")};
     qsizetype waits = 0;
     QObject::connect(&screen, &screen::Screen::waitingForKey, &screen, [&] {
         if (waits == 0)
