@@ -1,5 +1,6 @@
 #include "balldrop_form1.h"
 
+#include "accessibility.h"
 #include "fall.h"
 
 namespace balldrop {
@@ -58,6 +59,9 @@ Form1::Form1()
     setCaption(QStringLiteral("４．関数(r.Salvi)"));
     setClientArea({255, 735, 11460, 7590});
     setFixedSize(size());
+    Picture1.setAccessibleName(QStringLiteral("斜塔の上からボールを落とす人"));
+    Picture2.setAccessibleName(QStringLiteral("ボールを見上げる子ども"));
+    forms::readPrintedTexts(*this);
 
     Line1.setBorderWidth(2);
     // The option buttons take their frame's colour by showing it through.

@@ -58,6 +58,8 @@ Label::Label(QWidget* container, const QString& name, const Twips& where, const 
 
 void Label::setCaption(const QString& caption)
 {
+    if (caption == text())
+        return; // nothing changes, and readers are told of nothing
     setText(caption);
     setAccessibleName(caption);
     if (autoSize_)

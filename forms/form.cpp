@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessibility.h"
 #include "windowless.h"
 
 #include <QCloseEvent>
@@ -29,8 +30,10 @@ bool programEnded()
     return ended;
 }
 
-Form::Form(QWidget* parent) : QWidget(parent), surface_([this](const QRect& area) { update(area); })
+Form::Form(QWidget* parent)
+    : QWidget(parent), surface_([this](const QRect& area) { update(area); }, [this] { emit printedTextsChanged(); })
 {
+    installAccessibility();
     setMouseTracking(true); // moves without a button are events too
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -63,6 +63,7 @@ public:
     void Print(double number) { surface_.Print(number); }
     void Cls() { surface_.Cls(); }
     void Refresh() { repaint(); }
+    std::vector<Surface::PrintedText> printedTexts() const { return surface_.printedTexts(); }
 
     // Windowless controls, drawn in the order they were added (later ones on top).
     template <class Control, class... Args>
@@ -83,6 +84,9 @@ public:
         return added;
     }
     void bringToFront(const WindowlessControl& control);
+
+signals:
+    void printedTextsChanged(); // a text was printed, or printed texts were cleared
 
 protected:
     // Events; the program's windows override the ones they handle.

@@ -20,7 +20,10 @@ QRect around(const QRectF& area, double reach)
 
 } // namespace
 
-Surface::Surface(ChangeHandler changed) : changed_(std::move(changed)) {}
+Surface::Surface(ChangeHandler changed, TextsHandler textsChanged)
+    : changed_(std::move(changed)), textsChanged_(std::move(textsChanged))
+{
+}
 
 void Surface::resize(QSize pixels)
 {
@@ -66,7 +69,13 @@ void Surface::add(Item item)
     Layer& layer = drawingLayer();
     layer.area |= item.area;
     changed(item.area);
+    const bool text = std::holds_alternative<Text>(item.shape);
     layer.items.push_back(std::move(item));
+    if (text) {
+        ++layer.texts;
+        if (textsChanged_)
+            textsChanged_();
+    }
 }
 
 void Surface::clear(Layer& layer)
@@ -74,6 +83,11 @@ void Surface::clear(Layer& layer)
     changed(layer.area);
     layer.items.clear();
     layer.area = QRect();
+    if (layer.texts > 0) {
+        layer.texts = 0;
+        if (textsChanged_)
+            textsChanged_();
+    }
 }
 
 void Surface::changed(const QRect& area)
@@ -181,6 +195,19 @@ void Surface::paint(QPainter& painter, const QRect& area)
             }
         }
     }
+}
+
+std::vector<Surface::PrintedText> Surface::printedTexts() const
+{
+    std::vector<PrintedText> texts;
+    const QRect client(QPoint(0, 0), size_);
+    for (const Layer* layer : {&persistent_, &screenOnly_}) {
+        for (const Item& item : layer->items) {
+            if (const auto* text = std::get_if<Text>(&item.shape); text && item.area.intersects(client))
+                texts.push_back({text->text, item.area});
+        }
+    }
+    return texts;
 }
 
 void Surface::paintDot(QPainter& painter, const Dot& dot)

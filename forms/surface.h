@@ -25,8 +25,16 @@ public:
     // Told the area, in logical pixels, that must be painted again: the union of all
     // changes since the last paint, reported only when it grows.
     using ChangeHandler = std::function<void(const QRect&)>;
+    // Told that a text was printed or printed texts were cleared.
+    using TextsHandler = std::function<void()>;
 
-    explicit Surface(ChangeHandler changed = {});
+    struct PrintedText {
+        QString text;
+        QRect area; // logical pixels
+        bool operator==(const PrintedText&) const = default;
+    };
+
+    explicit Surface(ChangeHandler changed = {}, TextsHandler textsChanged = {});
 
     void resize(QSize pixels); // the client area; a size change keeps the unit and the drawing
     QSize size() const { return size_; }
@@ -59,6 +67,9 @@ public:
 
     // Paints the background and every item that reaches into `area` (logical pixels).
     void paint(QPainter& painter, const QRect& area);
+    // The printed texts that reach into the client area, in the order they were printed
+    // (persistent ones first, as they are painted).
+    std::vector<PrintedText> printedTexts() const;
 
 private:
     struct Dot {
@@ -86,6 +97,7 @@ private:
     struct Layer {
         std::vector<Item> items;
         QRect area; // what the items cover together
+        int texts = 0;
     };
 
     bool isBlank() const { return size_.isEmpty(); } // a window without width or height
@@ -97,6 +109,7 @@ private:
     const QImage& dotImage(const QColor& color, int width, qreal ratio);
 
     ChangeHandler changed_;
+    TextsHandler textsChanged_;
     QRect unpainted_;
     QSize size_;
     UserScale scale_;

@@ -1,5 +1,8 @@
 #include "program.h"
 
+#include "curvetext.h"
+#include "screenaccessibility.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -30,6 +33,7 @@ int Program::run()
             screen_.PsINPUT({A, B, C, D, E});
             screen_.PbCheckTrapMsg();
             PLOT();
+            screen::describeDrawing(screen_, curveText(A, B, C, D, E) + QStringLiteral(" を描きました"));
             KEYMENU();
         }
     } catch (const screen::ProgramEnd&) {

@@ -20,8 +20,8 @@ Form1::Form1(Windows& windows)
       Command2(this, QStringLiteral("Command2"), {1560, 3120, 975, 375}, QStringLiteral("▼"), stepperButtonFont)
 {
     setClientArea({675, 720, 11235, 7590});
-    StyleFormula(Label2, Label3, QStringLiteral("y=x²"));
-    StyleFormula(Label4, Label5, QStringLiteral("y=x²+"));
+    StyleFormula(Label2, Label3, QStringLiteral("y イコール x の2乗"));
+    StyleFormula(Label4, Label5, QStringLiteral("y イコール x の2乗 プラス b"));
     ConnectStepper(Command1, Text1, Command2, QStringLiteral("b"));
     FinishLayout({120, 1920, 2295, 495}, {120, 3600, 2295, 495});
     forms::setFocusOrder({&Text1, &Check1, &Check2, &Command1, &Command2, &Command7});

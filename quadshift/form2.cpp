@@ -21,8 +21,8 @@ Form2::Form2(Windows& windows)
       Command2(this, QStringLiteral("Command2"), {2040, 3000, 975, 375}, QStringLiteral("▼"), stepperButtonFont)
 {
     setClientArea({1350, 1185, 11235, 7590});
-    StyleFormula(Label2, Label3, QStringLiteral("y=x²"));
-    StyleFormula(Label4, Label5, QStringLiteral("y=(x-b)²"));
+    StyleFormula(Label2, Label3, QStringLiteral("y イコール x の2乗"));
+    StyleFormula(Label4, Label5, QStringLiteral("y イコール かっこ x マイナス b かっこ閉じ の2乗"));
     ConnectStepper(Command1, Text1, Command2, QStringLiteral("b"));
     FinishLayout({480, 1800, 2415, 495}, {480, 3360, 2415, 495});
     forms::setFocusOrder({&Check1, &Text1, &Command1, &Command2, &Check2, &Command7});

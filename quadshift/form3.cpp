@@ -1,8 +1,11 @@
 #include "form3.h"
 
+#include "accessibility.h"
 #include "form1.h"
 #include "form2.h"
 #include "form4.h"
+
+#include <QScopedValueRollback>
 
 namespace quadshift {
 
@@ -47,9 +50,9 @@ Form3::Form3(Windows& windows)
     forms::setBackColor(Check1, Qt::white);
     forms::setBackColor(Check2, Qt::white);
     // Read aloud with their raised exponents; each box by the row it chooses.
-    Label2.setAccessibleName(QStringLiteral("y=x²"));
-    Label5.setAccessibleName(QStringLiteral("y=x²+3 と比較する"));
-    Label6.setAccessibleName(QStringLiteral("y=(x-2)² と比較する"));
+    forms::readFormulaAs(Label2, Label3, QStringLiteral("y イコール x の2乗"));
+    forms::readFormulaAs(Label5, Label4, QStringLiteral("y イコール x の2乗 プラス 3 と比較する"));
+    forms::readFormulaAs(Label6, Label7, QStringLiteral("y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する"));
     Check1.setAccessibleName(Label5.accessibleName());
     Check2.setAccessibleName(Label6.accessibleName());
     Command1.setBackColor(paleGreen);
@@ -57,8 +60,10 @@ Form3::Form3(Windows& windows)
     Command2.hide();
     forms::setFocusOrder({&Check1, &Check2, &Command1, &Command2});
 
-    connect(&Check1, &forms::CheckBox::Click, this, &Form3::Check1_Click);
-    connect(&Check2, &forms::CheckBox::Click, this, &Form3::Check2_Click);
+    // A box's click step follows every change of its tick: a click, Space, or a screen
+    // reader's Toggle action, which ticks the box without a click.
+    connect(&Check1, &QCheckBox::toggled, this, &Form3::Check1_Click);
+    connect(&Check2, &QCheckBox::toggled, this, &Form3::Check2_Click);
     connect(&Label5, &forms::Label::Click, this, [this] { ChooseRow(FirstRow); });
     connect(&Label6, &forms::Label::Click, this, [this] { ChooseRow(SecondRow); });
     connect(&Command1, &forms::CommandButton::Click, this, &Form3::Command1_Click);
@@ -77,6 +82,9 @@ void Form3::Check2_Click()
 
 void Form3::ChooseRow(Row row)
 {
+    if (choosing_)
+        return; // the boxes' own steps, raised by ticking them here, change nothing further
+    const QScopedValueRollback choosing(choosing_, true);
     struct Choice {
         forms::CheckBox& box;
         forms::Label& label;

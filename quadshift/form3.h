@@ -38,6 +38,7 @@ private:
     void ChooseRow(Row row);
 
     Windows& windows_;
+    bool choosing_ = false;
 };
 
 } // namespace quadshift

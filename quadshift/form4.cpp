@@ -25,8 +25,8 @@ Form4::Form4(Windows& windows)
       Command5(this, QStringLiteral("Command5"), {3360, 3000, 975, 375}, QStringLiteral("▼"), stepperButtonFont)
 {
     setClientSize(11235, 7590); // placed where the desktop puts new windows
-    StyleFormula(Label2, Label3, QStringLiteral("y=x²"));
-    StyleFormula(Label4, Label5, QStringLiteral("y=(x-p)²+q"));
+    StyleFormula(Label2, Label3, QStringLiteral("y イコール x の2乗"));
+    StyleFormula(Label4, Label5, QStringLiteral("y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q"));
     ConnectStepper(Command1, Text1, Command2, QStringLiteral("p"));
     ConnectStepper(Command6, Text4, Command5, QStringLiteral("q"));
     FinishLayout({120, 1800, 2415, 495}, {120, 3600, 2415, 495});

@@ -1,5 +1,6 @@
 #include "graphwindow.h"
 
+#include "accessibility.h"
 #include "form3.h"
 #include "numbertext.h"
 
@@ -15,6 +16,7 @@ const forms::FontSpec headingFont{QStringLiteral("ＭＳ Ｐゴシック"), 27.7
 const forms::FontSpec switchFont{QStringLiteral("ＭＳ Ｐゴシック"), 15.75};
 
 constexpr double sampleStep = 0.01;
+constexpr double stepperStep = 0.5;
 constexpr int markerWidth = 20;
 constexpr double maxGridLines = 100000; // far more than any screen has pixels
 constexpr double headBack = 0.5;
@@ -47,7 +49,7 @@ void GraphWindow::StyleFormula(forms::Label& formula, forms::Label& exponent, co
     forms::setBackColor(formula, Qt::white);
     exponent.setTransparent();
     exponent.raise();
-    formula.setAccessibleName(spoken);
+    forms::readFormulaAs(formula, exponent, spoken);
 }
 
 void GraphWindow::ConnectStepper(forms::CommandButton& up, forms::TextBox& box, forms::CommandButton& down,
@@ -56,8 +58,11 @@ void GraphWindow::ConnectStepper(forms::CommandButton& up, forms::TextBox& box, 
     box.setAlignment(Qt::AlignCenter);
     forms::setBackColor(box, Qt::white);
     box.setAccessibleName(letter);
-    connect(&up, &forms::CommandButton::Click, this, [this, &box] { StepValue(box, 0.5); });
-    connect(&down, &forms::CommandButton::Click, this, [this, &box] { StepValue(box, -0.5); });
+    const QString step = forms::standardNumberText(stepperStep);
+    up.setAccessibleName(QStringLiteral("%1 を %2 増やす").arg(letter, step));
+    down.setAccessibleName(QStringLiteral("%1 を %2 減らす").arg(letter, step));
+    connect(&up, &forms::CommandButton::Click, this, [this, &box] { StepValue(box, stepperStep); });
+    connect(&down, &forms::CommandButton::Click, this, [this, &box] { StepValue(box, -stepperStep); });
 }
 
 void GraphWindow::FinishLayout(const forms::Twips& check1, const forms::Twips& check2)

@@ -57,10 +57,11 @@ protected:
     virtual void DrawComparedGraph() = 0;
     virtual void Command7_Click() = 0;
 
-    // A formula label, white behind its text, with its raised "2" over it, read aloud as `spoken`.
+    // A formula label, white behind its text, with its raised "2" over it, read aloud as
+    // `spoken` (the "2" with it).
     static void StyleFormula(forms::Label& formula, forms::Label& exponent, const QString& spoken);
     // A stepper: the box of the value named `letter`, white with its text centred, whose
-    // ▲ and ▼ step it.
+    // ▲ and ▼ step it; each button is read by what it does to the value.
     void ConnectStepper(forms::CommandButton& up, forms::TextBox& box, forms::CommandButton& down,
                         const QString& letter);
     // The press of a stepper button: steps the box's value and draws both parabolas anew.

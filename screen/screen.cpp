@@ -4,6 +4,7 @@
 #include "coordinates.h"
 #include "inputline.h"
 #include "palette.h"
+#include "screenaccessibility.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -36,6 +37,7 @@ Screen::Screen(QWidget* parent) : QWidget(parent), graphics_(defaultWindow)
     wakeUp_.setSingleShot(true);
     wakeUp_.setInterval(pollInterval);
     connect(&wakeUp_, &QTimer::timeout, &sleep_, &QEventLoop::quit);
+    installAccessibility();
 }
 
 void Screen::PsWINDOW1(float x1, float y1, float x2, float y2)
@@ -46,10 +48,14 @@ void Screen::PsWINDOW1(float x1, float y1, float x2, float y2)
 
 void Screen::PsCLS(Clear what)
 {
-    if (what == Clear::All)
+    if (what == Clear::All) {
         graphics_.clear(paletteColour(background_));
+        if (!accessibleDescription().isEmpty())
+            setAccessibleDescription({}); // it told what was drawn
+    }
     text_.clear();
     update();
+    emit textChanged();
 }
 
 void Screen::PsCOLOR(int text)
@@ -81,12 +87,21 @@ void Screen::PsPRINT5()
 void Screen::PsPRINTend()
 {
     update();
+    emit textChanged();
 }
 
 void Screen::PsINPUTs(const QString& prompt)
 {
+    promptStart_ = text_.cursor();
     text_.print(prompt, textColour_);
-    update();
+    update(); // readers are told of the prompt with the line read after it
+}
+
+std::optional<Screen::LineRead> Screen::lineBeingRead() const
+{
+    if (!readingLine_)
+        return std::nullopt;
+    return LineRead{promptStart_, lineReadings_};
 }
 
 void Screen::PsINPUT(std::initializer_list<std::reference_wrapper<float>> variables)
@@ -94,7 +109,9 @@ void Screen::PsINPUT(std::initializer_list<std::reference_wrapper<float>> variab
     const QPoint start = text_.cursor();
     QString line;
     readingLine_ = true;
+    ++lineReadings_;
     update();
+    emit textChanged();
     for (;;) {
         const QChar key = nextKey();
         if (key == u'\r') {
@@ -104,6 +121,7 @@ void Screen::PsINPUT(std::initializer_list<std::reference_wrapper<float>> variab
                     variable = *number++;
                 break;
             }
+            ++lineReadings_;
             rewriteInput(start, line, {});
             line.clear();
         } else if (key == u'\b') {
@@ -115,10 +133,12 @@ void Screen::PsINPUT(std::initializer_list<std::reference_wrapper<float>> variab
             line += key;
             text_.print(key, textColour_);
             update();
+            emit textChanged();
         }
     }
     readingLine_ = false;
     update();
+    emit textChanged();
 }
 
 void Screen::rewriteInput(QPoint start, const QString& shown, const QString& line)
@@ -128,6 +148,7 @@ void Screen::rewriteInput(QPoint start, const QString& shown, const QString& lin
     text_.locate(start.x(), start.y());
     text_.print(line, textColour_);
     update();
+    emit textChanged();
 }
 
 QString Screen::PfINKEY24()

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace screen {
 
@@ -50,11 +51,21 @@ public:
 
     const TextGrid& textLayer() const { return text_; }
     const GraphicsLayer& graphicsLayer() const { return graphics_; }
+    // The line PsINPUT is reading: where its prompt begins, and the how manyth reading of a
+    // line it is (a rejected line is read again as a new one). The line ends at the cursor.
+    struct LineRead {
+        QPoint promptStart;
+        int reading;
+    };
+    std::optional<LineRead> lineBeingRead() const;
+    QRect pictureArea() const; // where the picture lies in the window
     QSize sizeHint() const override { return {800, 720}; }
 
 signals:
     // The program is about to sleep until a key comes: the key queue is empty.
     void waitingForKey();
+    // The text layer, or the line being read, changed.
+    void textChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,7 +73,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QRect pictureArea() const;
     void draw(const Shape& shape);
     void drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const;
     void awaitKey();
@@ -74,6 +84,8 @@ private:
     int textColour_ = 7;
     int background_ = 0;
     bool readingLine_ = false; // shows the caret
+    QPoint promptStart_;
+    int lineReadings_ = 0;
     QString keys_;
     bool closed_ = false;
     QEventLoop sleep_;

@@ -3,54 +3,111 @@
 
 import sys
 
-from atspi_tree import EventLog, children, do_action, find, find_all, states, text, wait_for
+from atspi_tree import (CachingReader, EventLog, children, do_action, find, find_all, states,
+                        text, wait_for)
 from program_case import ProgramCase, main
 
 TITLE = 'Index0 ver.Tovanel'
-FIRST_CHOICE = 'y=x²+3 と比較する'
+FIRST_CHOICE = 'y イコール x の2乗 プラス 3 と比較する'
+SECOND_CHOICE = 'y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する'
+FIRST_GRAPH = 'y=ax^2+b ver.Tovanel'
+
+
+def window(app, name):
+    """The frame of that name, found afresh among app's windows."""
+    return wait_for(f'window {name!r}',
+                    lambda: next((w for w in children(app) if w.get_name() == name), None))
+
+
+def shown(obj):
+    return {'showing', 'visible'} <= states(obj)
 
 
 class Quadshift(ProgramCase):
     def start_first_choice(self):
-        title = find(self.app, 'filler', TITLE)
+        title = find(self.app, 'frame', TITLE)
         choice = find(title, 'check box', FIRST_CHOICE)
         do_action(choice, 'Toggle')
         wait_for('ticked first choice', lambda: 'checked' in states(choice))
         do_action(find(title, 'push button', 'スタート'), 'Press')
-        return find(self.app, 'filler', 'y=ax^2+b ver.Tovanel')
+        return find(self.app, 'frame', FIRST_GRAPH)
 
     def test_title_window(self):
         self.assertEqual(self.app.get_name(), 'quadshift')
-        self.assertEqual([w.get_name() for w in children(self.app)], [TITLE])
-        title = find(self.app, 'filler', TITLE)
-        for name in (FIRST_CHOICE, 'y=(x-2)² と比較する'):
+        self.assertEqual([(w.get_role_name(), w.get_name()) for w in children(self.app)],
+                         [('frame', TITLE)])
+        title = find(self.app, 'frame', TITLE)
+        # Each formula is one object read in words: no raised "2" of its own.
+        self.assertEqual([(c.get_role_name(), c.get_name()) for c in children(title)],
+                         [('label', 'y イコール x の2乗'), ('label', 'と何を比較しますか'),
+                          ('check box', FIRST_CHOICE), ('label', FIRST_CHOICE),
+                          ('push button', 'スタート'),
+                          ('check box', SECOND_CHOICE), ('label', SECOND_CHOICE),
+                          ('push button', '発展')])
+        for name in (FIRST_CHOICE, SECOND_CHOICE):
             self.assertNotIn('checked', states(find(title, 'check box', name)))
-        find(title, 'push button', 'スタート')
         # "発展" is there from the start, hidden until the first start.
         advanced, = find_all(title, 'push button', '発展')
         self.assertNotIn('showing', states(advanced))
 
     def test_up_steps_b_by_a_half(self):
         graph = self.start_first_choice()
+        self.assertEqual(find(graph, 'label', 'y イコール x の2乗 プラス b').get_role_name(), 'label')
+        find(graph, 'push button', 'b を 0.5 減らす')
         box = find(graph, 'text', 'b')
         self.assertEqual(text(box), '0')
         with EventLog('object:text-changed', 'object:property-change',
                       'object:announcement') as log:
-            do_action(find(graph, 'push button', '▲'), 'Press')
+            do_action(find(graph, 'push button', 'b を 0.5 増やす'), 'Press')
             wait_for('b of 0.5', lambda: text(box) == '0.5')
             inserted = wait_for('insertion of 0.5',
                                 lambda: log.of_type('object:text-changed:insert'))
         print('events of ▲:', *log.events, sep='\n  ', file=sys.stderr)
         self.assertEqual([(e['source'], e['data']) for e in inserted], [(('text', 'b'), '0.5')])
 
+    def test_toggle_moves_the_choice(self):
+        title = find(self.app, 'frame', TITLE)
+        first = find(title, 'check box', FIRST_CHOICE)
+        second = find(title, 'check box', SECOND_CHOICE)
+        do_action(first, 'Toggle')
+        wait_for('ticked first choice', lambda: 'checked' in states(first))
+        with EventLog('object:state-changed:checked') as log:
+            do_action(second, 'Toggle')
+            changes = wait_for('both rows told', lambda: len(log.events) >= 2 and log.events)
+        print('events of Toggle:', *log.events, sep='\n  ', file=sys.stderr)
+        self.assertEqual(sorted((e['source'][1], e['detail1']) for e in changes),
+                         [(FIRST_CHOICE, 0), (SECOND_CHOICE, 1)])
+        self.assertEqual(['checked' in states(box) for box in (first, second)], [False, True])
+        do_action(find(title, 'push button', 'スタート'), 'Press')
+        find(self.app, 'frame', 'y=(x-b)^2 ver.Tovanel')
+
     def test_back_to_title_shows_the_advanced_button(self):
         graph = self.start_first_choice()
-        title, = find_all(self.app, 'filler', TITLE)
-        self.assertNotIn('showing', states(title))
         do_action(find(graph, 'push button', 'タイトルに戻る'), 'Press')
-        # The hidden title window kept its objects; the button hidden so far now shows.
-        find(title, 'push button', '発展')
-        self.assertNotIn('showing', states(graph))
+        # The button hidden so far now shows.
+        find(find(self.app, 'frame', TITLE), 'push button', '発展')
+        self.assertNotIn('showing', states(window(self.app, FIRST_GRAPH)))
+
+    def test_caching_reader_finds_what_is_shown_again(self):
+        with CachingReader(self.app):
+            title = window(self.app, TITLE)
+            before = [c.get_name() for c in children(title)]  # read while "発展" is hidden
+            graph = self.start_first_choice()
+            children(graph)
+            title = window(self.app, TITLE)
+            self.assertTrue(all(not shown(c) for c in children(title)))  # read while hidden
+            do_action(find(graph, 'push button', 'タイトルに戻る'), 'Press')
+            title = wait_for('title window shown again', lambda: shown(window(self.app, TITLE))
+                             and window(self.app, TITLE))
+            objects = wait_for('all of it shown', lambda: all(shown(c) for c in children(title))
+                               and children(title))
+            self.assertEqual([c.get_name() for c in objects], before)
+            do_action(find(title, 'push button', 'スタート'), 'Press')
+            graph = wait_for('graph window shown again', lambda: shown(window(self.app, FIRST_GRAPH))
+                             and window(self.app, FIRST_GRAPH))
+            self.assertEqual(sorted(c.get_name() for c in children(graph) if shown(c)),
+                             sorted(['グラフの比較', 'タイトルに戻る', 'y イコール x の2乗', 'b を 0.5 増やす',
+                                     'y イコール x の2乗 プラス b', 'b', 'b を 0.5 減らす']))
 
 
 if __name__ == '__main__':

@@ -131,19 +131,19 @@ private slots:
         QTest::newRow("back button") << "Form2.Command7"
                                      << "タイトルに戻る";
         QTest::newRow("base formula") << "Form1.Label2"
-                                      << "y=x²";
+                                      << "y イコール x の2乗";
         QTest::newRow("compared formula, Form1") << "Form1.Label4"
-                                                 << "y=x²+";
+                                                 << "y イコール x の2乗 プラス b";
         QTest::newRow("compared formula, Form4") << "Form4.Label4"
-                                                 << "y=(x-p)²+q";
+                                                 << "y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q";
         QTest::newRow("stepper button") << "Form4.Command6"
-                                        << "▲";
+                                        << "q を 0.5 増やす";
         QTest::newRow("stepper box") << "Form4.Text4"
                                      << "q";
         QTest::newRow("first row box") << "Form3.Check1"
-                                       << "y=x²+3 と比較する";
+                                       << "y イコール x の2乗 プラス 3 と比較する";
         QTest::newRow("second row") << "Form3.Label6"
-                                    << "y=(x-2)² と比較する";
+                                    << "y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する";
         QTest::newRow("start") << "Form3.Command1"
                                << "スタート";
     }

@@ -129,7 +129,10 @@ def do_action(obj, name):
 
 def describe(value):
     if isinstance(value, Atspi.Accessible):
-        return (value.get_role_name(), value.get_name())
+        try:
+            return (value.get_role_name(), value.get_name())
+        except GLib.Error:
+            return None  # gone before we asked
     return value
 
 
@@ -162,3 +165,21 @@ class EventLog:
 
     def of_type(self, kind):
         return [e for e in self.events if e['type'] == kind]
+
+
+class CachingReader(EventLog):
+    """Within a with block, app is read as a screen reader reads it: what the client library
+    has read once it keeps, and updates only from the events the program sends, all of
+    which it listens to. Windows and their objects are to be found afresh from app."""
+
+    def __init__(self, app):
+        super().__init__('object:', 'window:', 'focus:')
+        self.app = app
+
+    def __enter__(self):
+        self.app.set_cache_mask(Atspi.Cache.ALL)
+        return super().__enter__()
+
+    def __exit__(self, *exception):
+        self.app.set_cache_mask(Atspi.Cache.NONE)
+        return super().__exit__(*exception)

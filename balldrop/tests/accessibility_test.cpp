@@ -1,0 +1,137 @@
+// The falling-ball window as a screen reader meets it: its pictures by what they show,
+// the printed rows as text while they stand, and a word to readers at each new second.
+#include "accessible_tree.h"
+#include "window_testing.h"
+
+using namespace balldrop;
+using readers::EventSpy;
+using readers::tree;
+using readers::viewOf;
+
+namespace {
+
+// The printed rows, which follow the window's controls.
+QStringList rowsRead(Form1& form)
+{
+    return tree(viewOf(&form)).filter(QRegularExpression("^StaticText .*ｍ$"));
+}
+
+QList<QAccessible::Id> rowIds(Form1& form)
+{
+    QAccessibleInterface* view = viewOf(&form);
+    QList<QAccessible::Id> ids;
+    for (int i = 0; i < view->childCount(); ++i) {
+        if (view->child(i)->text(QAccessible::Name).endsWith(u'ｍ'))
+            ids << QAccessible::uniqueId(view->child(i));
+    }
+    return ids;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(readers::readersAreThere()); }
+
+    void window()
+    {
+        Form1 form;
+        form.Show();
+        QAccessibleInterface* view = viewOf(&form);
+        QCOMPARE(readers::describe(view), "Window ４．関数(r.Salvi)");
+        QCOMPARE(tree(view),
+                 (QStringList{"Graphic 斜塔の上からボールを落とす人", "Graphic ボールを見上げる子ども",
+                              "Grouping 目盛り", "  RadioButton あり", "  RadioButton なし", "Grouping データ表示",
+                              "  RadioButton すべて", "  RadioButton 前半のみ", "  RadioButton なし",
+                              "Grouping ボールの跡", "  RadioButton 残す", "  RadioButton 残さない", "StaticText □秒",
+                              "Button 　ボール落下　 (１秒毎)", "Button 　ボール落下　 (２秒毎)", "Button 終了"}));
+    }
+
+    void printedRows_data()
+    {
+        QTest::addColumn<Button>("button");
+        QTest::addColumn<DataChoice>("data");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("first tick") << OneSecond << All << 1 << QStringList{"StaticText 0秒 0ｍ"};
+        QTest::newRow("3 s, every second")
+            << OneSecond << All << 15
+            << QStringList{"StaticText 0秒 0ｍ", "StaticText 1秒 5ｍ", "StaticText 2秒 20ｍ", "StaticText 3秒 45ｍ"};
+        QTest::newRow("3 s, every two seconds")
+            << TwoSeconds << All << 15 << QStringList{"StaticText 0秒 0ｍ", "StaticText 2秒 20ｍ"};
+        QTest::newRow("whole fall, first half, every two seconds")
+            << TwoSeconds << FirstHalf << 36
+            << QStringList{"StaticText 0秒 0ｍ", "StaticText 2秒 20ｍ", "StaticText 4秒 80ｍ"};
+        QTest::newRow("whole fall, 7 s last")
+            << OneSecond << All << 36
+            << QStringList{"StaticText 0秒 0ｍ",   "StaticText 1秒 5ｍ",  "StaticText 2秒 20ｍ",
+                           "StaticText 3秒 45ｍ",  "StaticText 4秒 80ｍ", "StaticText 5秒 125ｍ",
+                           "StaticText 6秒 180ｍ", "StaticText 7秒 245ｍ"};
+        QTest::newRow("no rows") << OneSecond << NoRows << 36 << QStringList{};
+    }
+    // The rows printed are read, once each, in the order they were printed.
+    void printedRows()
+    {
+        QFETCH(Button, button);
+        QFETCH(DataChoice, data);
+        QFETCH(int, ticks);
+        QFETCH(QStringList, rows);
+        Form1 form;
+        form.Show();
+        choose(form, data, DontKeep);
+        press(form, button);
+        runTicks(form, ticks);
+        QCOMPARE(rowsRead(form), rows);
+    }
+
+    void erasedRowsLeave_data()
+    {
+        QTest::addColumn<QString>("erase");
+        QTest::newRow("なし chosen") << "Option4";
+        QTest::newRow("前半のみ chosen") << "Option5";
+        QTest::newRow("dropped again") << "Command2";
+    }
+    // Erased rows leave the tree and readers are told, the newest first; new rows get
+    // objects no reader has met before.
+    void erasedRowsLeave()
+    {
+        QFETCH(QString, erase);
+        Form1 form;
+        form.Show();
+        choose(form, All, DontKeep);
+        press(form, OneSecond);
+        runTicks(form, 10);
+        const QList<QAccessible::Id> before = rowIds(form);
+        EventSpy spy;
+        form.findChild<QAbstractButton*>(erase)->click();
+        QCOMPARE(rowsRead(form), QStringList{});
+        QCOMPARE(spy.take({QAccessible::ObjectDestroyed, QAccessible::ObjectCreated}),
+                 (QStringList{"ObjectDestroyed StaticText 2秒 20ｍ", "ObjectDestroyed StaticText 1秒 5ｍ",
+                              "ObjectDestroyed StaticText 0秒 0ｍ"}));
+        form.Option3.setValue(true);
+        press(form, OneSecond);
+        runTicks(form, 1);
+        QCOMPARE(rowIds(form).size(), 1);
+        QVERIFY(rowIds(form).front() > *std::max_element(before.begin(), before.end()));
+    }
+
+    // Readers are told of each new second as it comes, and of each new row.
+    void eachSecondIsTold()
+    {
+        Form1 form;
+        form.Show();
+        choose(form, All, DontKeep);
+        press(form, OneSecond);
+        EventSpy spy;
+        runTicks(form, 10);
+        QCOMPARE(spy.take({QAccessible::NameChanged, QAccessible::ObjectCreated}),
+                 (QStringList{"NameChanged StaticText  0秒", "ObjectCreated StaticText 0秒 0ｍ",
+                              "NameChanged StaticText  1秒", "ObjectCreated StaticText 1秒 5ｍ",
+                              "NameChanged StaticText  2秒", "ObjectCreated StaticText 2秒 20ｍ"}));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,245 @@
+// The windows as a screen reader meets them: the objects in each, their names in words,
+// and what readers are told when a value steps, a row is chosen or a window comes back.
+#include "accessible_tree.h"
+#include "named.h"
+#include "pixels.h"
+
+#include <QAccessibleActionInterface>
+
+using namespace quadshift;
+using readers::EventSpy;
+using readers::tree;
+using readers::viewOf;
+
+namespace {
+
+const QString firstRow = QStringLiteral("y イコール x の2乗 プラス 3 と比較する");
+const QString secondRow = QStringLiteral("y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する");
+
+void toggle(QWidget& box)
+{
+    viewOf(&box)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+// Runs one way of choosing a title row on the real controls.
+void choose(Program& p, const QString& how)
+{
+    if (how == "click box 1")
+        QTest::mouseClick(&p.form3.Check1, Qt::LeftButton, {}, QPoint(8, p.form3.Check1.height() / 2));
+    else if (how == "Space on box 1")
+        QTest::keyClick(&p.form3.Check1, Qt::Key_Space);
+    else if (how == "Toggle box 2")
+        toggle(p.form3.Check2);
+    else if (how == "Toggle box 1")
+        toggle(p.form3.Check1);
+    else if (how == "click label 6")
+        press(p.form3.Label6);
+    else
+        QFAIL(qPrintable("unknown way " + how));
+}
+
+QStringList checkedChanges(EventSpy& spy)
+{
+    return spy.take({QAccessible::StateChanged}).filter(QStringLiteral(" checked="));
+}
+
+QList<QAccessible::Id> idsOf(QAccessibleInterface* window)
+{
+    QList<QAccessible::Id> ids{QAccessible::uniqueId(window)};
+    for (int i = 0; i < window->childCount(); ++i)
+        ids << QAccessible::uniqueId(window->child(i));
+    return ids;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(readers::readersAreThere()); }
+
+    void windows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("objects");
+        QTest::newRow("Form3") << "Form3" << QStringList{"Window Index0 ver.Tovanel",
+                                                         "StaticText y イコール x の2乗",
+                                                         "StaticText と何を比較しますか",
+                                                         "CheckBox " + firstRow,
+                                                         "StaticText " + firstRow,
+                                                         "Button スタート",
+                                                         "CheckBox " + secondRow,
+                                                         "StaticText " + secondRow,
+                                                         "Button 発展"};
+        QTest::newRow("Form1") << "Form1"
+                               << QStringList{"Window y=ax^2+b ver.Tovanel",
+                                              "StaticText グラフの比較",
+                                              "Button タイトルに戻る",
+                                              "StaticText y イコール x の2乗",
+                                              "CheckBox グラフをかく",
+                                              "Button b を 0.5 増やす",
+                                              "StaticText y イコール x の2乗 プラス b",
+                                              "EditableText b = 0",
+                                              "Button b を 0.5 減らす",
+                                              "CheckBox グラフをかく"};
+        QTest::newRow("Form2") << "Form2"
+                               << QStringList{"Window y=(x-b)^2 ver.Tovanel",
+                                              "StaticText グラフの比較",
+                                              "Button タイトルに戻る",
+                                              "StaticText y イコール x の2乗",
+                                              "CheckBox グラフをかく",
+                                              "Button b を 0.5 増やす",
+                                              "StaticText y イコール かっこ x マイナス b かっこ閉じ の2乗",
+                                              "EditableText b = 0",
+                                              "Button b を 0.5 減らす",
+                                              "CheckBox グラフをかく"};
+        QTest::newRow("Form4")
+            << "Form4"
+            << QStringList{
+                   "Window Form4",           "StaticText グラフの比較",
+                   "Button タイトルに戻る",  "StaticText y イコール x の2乗",
+                   "CheckBox グラフをかく",  "Button p を 0.5 増やす",
+                   "Button q を 0.5 増やす", "StaticText y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q",
+                   "EditableText p = 0",     "EditableText q = 0",
+                   "Button p を 0.5 減らす", "Button q を 0.5 減らす",
+                   "CheckBox グラフをかく"};
+    }
+    // Each window is a frame named by its caption, its objects in reading order; the
+    // raised "2" labels are no objects of their own.
+    void windows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, objects);
+        Program program;
+        QAccessibleInterface* view = viewOf(windowNamed(program, window));
+        QCOMPARE(QStringList{readers::describe(view)} + tree(view), objects);
+    }
+
+    void stepsAreTold_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("▲ of b") << "Form1"
+                                << "Command1" << QStringList{"TextUpdated EditableText b '0' -> '0.5'"};
+        QTest::newRow("▼ of b") << "Form2"
+                                << "Command2" << QStringList{"TextUpdated EditableText b '0' -> '-0.5'"};
+        QTest::newRow("▲ of p") << "Form4"
+                                << "Command1" << QStringList{"TextUpdated EditableText p '0' -> '0.5'"};
+        QTest::newRow("▼ of q") << "Form4"
+                                << "Command5" << QStringList{"TextUpdated EditableText q '0' -> '-0.5'"};
+    }
+    // A step tells readers the box's new value, and only that box's.
+    void stepsAreTold()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QStringList, events);
+        Program program;
+        windowNamed(program, window)->Show();
+        EventSpy spy;
+        press(*controlNamed(program, window + "." + button));
+        QCOMPARE(spy.take({QAccessible::TextUpdated, QAccessible::TextInserted, QAccessible::TextRemoved}), events);
+    }
+
+    void typingIsTold()
+    {
+        Program program;
+        program.form1.Show();
+        program.form1.Text1.selectAll();
+        EventSpy spy;
+        QTest::keyClicks(&program.form1.Text1, "2");
+        QCOMPARE(spy.take({QAccessible::TextUpdated, QAccessible::TextInserted, QAccessible::TextRemoved}),
+                 (QStringList{"TextRemoved EditableText b at 0 '0'", "TextInserted EditableText b at 0 '2'"}));
+    }
+
+    void choosingARowIsTold_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("events");
+        const QString ticked1 = "StateChanged CheckBox " + firstRow + " checked=1";
+        const QString unticked1 = "StateChanged CheckBox " + firstRow + " checked=0";
+        const QString ticked2 = "StateChanged CheckBox " + secondRow + " checked=1";
+        const QString unticked2 = "StateChanged CheckBox " + secondRow + " checked=0";
+        QTest::newRow("click the first box") << QStringList{} << "click box 1" << 1 << QStringList{ticked1};
+        QTest::newRow("Space on the ticked first box")
+            << QStringList{"click box 1"} << "Space on box 1" << 2 << QStringList{ticked2, unticked1};
+        QTest::newRow("Toggle the second box while the first is ticked")
+            << QStringList{"click box 1"} << "Toggle box 2" << 2 << QStringList{unticked1, ticked2};
+        QTest::newRow("Toggle the ticked first box")
+            << QStringList{"Toggle box 1"} << "Toggle box 1" << 2 << QStringList{ticked2, unticked1};
+        QTest::newRow("click the second row's label")
+            << QStringList{"click box 1"} << "click label 6" << 2 << QStringList{ticked2, unticked1};
+    }
+    // However a row is chosen, exactly one stays ticked, and readers are told of the row
+    // now chosen and of the one that no longer is, each by its formula.
+    void choosingARowIsTold()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, how);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, events);
+        Program program;
+        EventSpy spy;
+        for (const QString& step : before)
+            choose(program, step);
+        spy.clear();
+        choose(program, how);
+        QCOMPARE(program.form3.Check1.Value(), chosen == 1 ? 1 : 0);
+        QCOMPARE(program.form3.Check2.Value(), chosen == 2 ? 1 : 0);
+        QCOMPARE(checkedChanges(spy), events);
+    }
+
+    // Toggle could leave both boxes ticked, and "スタート" then did nothing.
+    void startAfterToggleOpensTheChosenWindow()
+    {
+        Program program;
+        choose(program, "click box 1");
+        choose(program, "Toggle box 2");
+        press(program.form3.Command1);
+        QVERIFY(program.form2.isVisible());
+        QVERIFY(!program.form1.isVisible());
+    }
+
+    // A reader that read "発展" while it was hidden would keep it hidden: once shown it is
+    // a new object, even when its old one was the newest made.
+    void advancedButtonIsNewOnceShown()
+    {
+        Program program;
+        EventSpy spy;
+        choose(program, "click box 1");
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(viewOf(&program.form3.Command2)));
+        const QAccessible::Id newest = QAccessible::uniqueId(viewOf(&program.form3.Command2));
+        spy.clear();
+        press(program.form3.Command1);
+        QCOMPARE(spy.take({QAccessible::ObjectDestroyed, QAccessible::ObjectCreated}).filter("発展"),
+                 (QStringList{"ObjectDestroyed Button 発展", "ObjectCreated Button 発展"}));
+        QVERIFY(QAccessible::uniqueId(viewOf(&program.form3.Command2)) > newest);
+    }
+
+    // Every object of the title window is a new one after it is hidden and shown again.
+    void titleWindowIsNewWhenShownAgain()
+    {
+        Program program;
+        EventSpy spy;
+        QAccessibleInterface* title = viewOf(&program.form3);
+        const QList<QAccessible::Id> before = idsOf(title);
+        choose(program, "click box 1");
+        press(program.form3.Command1);
+        press(program.form1.Command7);
+        QVERIFY(program.form3.isVisible());
+        QAccessibleInterface* again = viewOf(&program.form3);
+        const QList<QAccessible::Id> after = idsOf(again);
+        QCOMPARE(after.size(), before.size());
+        for (const QAccessible::Id id : after)
+            QVERIFY2(!before.contains(id), "an object kept from before the window was hidden");
+        QCOMPARE(tree(again).size(), 8);
+        QVERIFY(!(again->child(7)->state().invisible)); // 発展
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
