@@ -157,14 +157,47 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 
-    void graphSwitchesStayTicked()
+    void graphSwitchesStayTickedAndHidden_data()
     {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPointF>("base");     // a point of y = x² away from the compared curve
+        QTest::addColumn<QPointF>("compared"); // a point of the compared curve for b or p = 1
+        QTest::newRow("Form1") << "Form1" << QPointF(1.5, 2.25) << QPointF(1.5, 3.25);
+        QTest::newRow("Form2") << "Form2" << QPointF(1.5, 2.25) << QPointF(2.5, 2.25);
+        QTest::newRow("Form4") << "Form4" << QPointF(1.5, 2.25) << QPointF(2.5, 2.25);
+    }
+    void graphSwitchesStayTickedAndHidden()
+    {
+        QFETCH(QString, window);
+        QFETCH(QPointF, base);
+        QFETCH(QPointF, compared);
         Program program;
-        for (GraphWindow* form : {static_cast<GraphWindow*>(&program.form1), static_cast<GraphWindow*>(&program.form2),
-                                  static_cast<GraphWindow*>(&program.form4)}) {
-            QCOMPARE(form->Check1.Value(), 1);
-            QCOMPARE(form->Check2.Value(), 1);
+        auto& form = static_cast<GraphWindow&>(*windowNamed(program, window));
+        form.Show();
+        // Where a switch would be, a click reaches the plane and starts a drag.
+        for (forms::CheckBox* box : {&form.Check1, &form.Check2}) {
+            const QPoint at = box->geometry().center();
+            QCOMPARE(form.childAt(at), nullptr);
+            QTest::mousePress(&form, Qt::LeftButton, {}, at);
+            QCOMPARE(form.mouseState(), 2);
+            QTest::mouseRelease(&form, Qt::LeftButton, {}, at);
         }
+        // A short lesson: steps, a drag, a resize, the title window and back.
+        QWidget* up = controlNamed(program, window + ".Command1");
+        press(*up);
+        press(*up);
+        QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(600, 400));
+        QTest::mouseMove(&form, QPoint(610, 400));
+        QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(610, 400));
+        form.resize(form.size() + QSize(40, 30));
+        press(form.Command7);
+        form.Show();
+        for (forms::CheckBox* box : {&form.Check1, &form.Check2}) {
+            QCOMPARE(box->Value(), 1);
+            QVERIFY(box->isHidden());
+        }
+        QCOMPARE(graphColor(form, base.x(), base.y()), QColor(Qt::black));
+        QCOMPARE(graphColor(form, compared.x(), compared.y()), QColor(Qt::red));
     }
 
     void buttonsLieOverLabels()
