@@ -200,6 +200,21 @@ private slots:
         QCOMPARE(colourAtBallCentre(form), yellow);
     }
 
+    void trailBallsAreDarkBlue()
+    {
+        Form1 form;
+        form.Show();
+        form.Option6.setValue(true);
+        form.Command2.click();
+        runTicks(form, 36);
+        QCOMPARE(visibleTrailBalls(form), range(1, 8));
+        const QImage window = betweenThePictures(form);
+        for (int k = 1; k <= 7; ++k) { // the eighth lies under the ball
+            const QPoint centre((3900 + 375 / 2) / pixelsPerTwip, (form.Shape1[k].Top() + 495 / 2) / pixelsPerTwip);
+            QVERIFY2(window.pixelColor(centre) == QColor(0, 0, 0x80), qPrintable(QString("Shape1(%1)").arg(k)));
+        }
+    }
+
     void keepingChosenAtTick18LeavesTheLaterBalls()
     {
         Form1 form;
