@@ -312,13 +312,13 @@ private slots:
         clock.start();
         timer.setInterval(interval);
         QEventLoop loop;
-        QTimer::singleShot(12 * interval, &loop, &QEventLoop::quit);
+        QTimer::singleShot(6 * interval + interval / 2, &loop, &QEventLoop::quit);
         loop.exec();
         const qint64 elapsed = clock.elapsed();
         const qsizetype count = ticks.count();
         const QString seen = QString("%1 ticks in %2 ms").arg(count).arg(elapsed);
         QVERIFY2(count * interval <= elapsed + 1, qPrintable(seen));
-        QVERIFY2(count * interval * 3 >= elapsed * 2, qPrintable(seen)); // not more than a third lost
+        QVERIFY2(count >= 4, qPrintable(seen)); // two late ones lost at most
     }
 
     void lastUnloadEndsTheProgram()

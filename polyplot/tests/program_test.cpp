@@ -143,6 +143,14 @@ QString drawnInColour(const QImage& image, const QRect& area, const QColor& colo
     return full >= fewest ? QString() : QString("only %1 pixels in the colour itself").arg(full);
 }
 
+// y = 15x, whose circles stand apart, 7.5 units above one another: the introduction, the
+// input and the key menu. Run once for all the tests that read it.
+const Run& steepLine()
+{
+    static const Run run = runProgram({type("x"), type("0,0,0,15,0\r")});
+    return run;
+}
+
 bool showsMenu(const TextGrid& grid)
 {
     for (int i = 0; i < menu.size(); ++i)
@@ -348,42 +356,24 @@ private slots:
         QFETCH(QRect, area);
         QFETCH(QColor, colour);
         QFETCH(int, fewest);
-        // y = 15x: its circles stand apart, 7.5 units above one another.
-        const Run run = runProgram({type("x"), type("0,0,0,15,0\r")});
+        const Run& run = steepLine();
         QCOMPARE(run.moments.size(), 3);
         const QString wrong = drawnInColour(run.moments[moment].picture, area, colour, fewest);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
-    void circlesAreTheStatementsOfThePlot()
+    void isolatedCircleIsTheStatementsOwn()
     {
-        const Run run = runProgram({type("x"), type("0,0,0,1,0\r"), type("5"), type("0,0,0,15,0\r")});
-        QCOMPARE(run.moments.size(), 5);
-        // y = x: 201 circles of radius 2.5 in colour 13, at x = -5, -4.95, … 5 from left to right.
-        QList<screen::Ellipse> circles;
-        for (const screen::Shape& shape : run.moments[2].shapes) {
-            if (const auto* circle = std::get_if<screen::Ellipse>(&shape))
-                circles << *circle;
-        }
-        QCOMPARE(circles.size(), 201);
-        for (int k = 0; k < circles.size(); ++k) {
-            const double wx = 100 + 2 * k;
-            const double wy = 200 - (wx - 300) / 40 * 10;
-            const QString which = QString("circle %1").arg(k);
-            QVERIFY2(circles[k].centre.x() == wx, qPrintable(which));
-            QVERIFY2(qAbs(circles[k].centre.y() - wy) < 1e-3, qPrintable(which));
-            QVERIFY2(circles[k].radiusX == 2.5, qPrintable(which));
-            QVERIFY2(circles[k].colour == 13, qPrintable(which));
-        }
-        // y = 15x drawn over it: its circles stand apart, 7.5 units above one another. One of
-        // them, where nothing else is drawn, is the circle statement's own with the program's
-        // arguments: radius 2.5, colour 13, ratio 0.899.
+        // Where nothing else is drawn, a circle of y = 15x is the circle statement's own with
+        // the program's arguments: radius 2.5, colour 13, ratio 0.899.
+        const Run& run = steepLine();
+        QCOMPARE(run.moments.size(), 3);
         Screen expected;
         expected.show();
         expected.PsWINDOW1(50, -50, 550, 400);
         expected.PsCIRCLE(312, 155, 2.5f, 13, 0.899f);
         const QRect box = windowArea(308.5, 151.5, 315.5, 158.5);
-        QCOMPARE(run.moments[4].picture.copy(box), expected.grab(box).toImage());
+        QCOMPARE(run.moments[2].picture.copy(box), expected.grab(box).toImage());
     }
 
     void plotsCurve_data()
@@ -392,18 +382,19 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Points>("on");
         QTest::addColumn<Points>("off");
+        QTest::addColumn<int>("circles"); // drawn in the window; -1 where some fall outside it
         QTest::newRow("y = 2x + 1") << "0,0,0,2,1" << Points{{100, 290}, {300, 190}, {500, 90}}
-                                    << Points{{100, 280}, {300, 200}, {500, 100}, {92, 294}, {508, 86}};
+                                    << Points{{100, 280}, {300, 200}, {500, 100}, {92, 294}, {508, 86}} << 201;
         QTest::newRow("y = x³ - 9x") << "0,1,0,-9,0" << Points{{180, 200}, {300, 200}, {420, 200}}
-                                     << Points{{100, 395}, {500, -45}, {300, 150}, {170, 200}};
+                                     << Points{{100, 395}, {500, -45}, {300, 150}, {170, 200}} << -1;
         QTest::newRow("y = 0") << "0,0,0,0,0" << Points{{100, 200}, {200, 200}, {300, 200}, {500, 200}}
-                               << Points{{300, 190}, {300, 210}, {92, 200}};
+                               << Points{{300, 190}, {300, 210}, {92, 200}} << 201;
         QTest::newRow("y = 25 on the top edge")
-            << "0,0,0,0,25" << Points{{100, -50}, {300, -50}, {500, -50}} << Points{{300, -42}};
+            << "0,0,0,0,25" << Points{{100, -50}, {300, -50}, {500, -50}} << Points{{300, -42}} << 201;
         QTest::newRow("y = -20 on the bottom edge")
-            << "0,0,0,0,-20" << Points{{100, 400}, {300, 400}, {500, 400}} << Points{{300, 392}};
+            << "0,0,0,0,-20" << Points{{100, 400}, {300, 400}, {500, 400}} << Points{{300, 392}} << 201;
         QTest::newRow("overflow leaves one sample")
-            << "3e38,0,0,0,0" << Points{{300, 200}} << Points{{290, 200}, {310, 200}};
+            << "3e38,0,0,0,0" << Points{{300, 200}} << Points{{290, 200}, {310, 200}} << 1;
     }
 
     void plotsCurve()
@@ -411,6 +402,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QList<QPointF>, on);
         QFETCH(QList<QPointF>, off);
+        QFETCH(int, circles);
         const Run run = runProgram({type("x"), type(typed + "\r")});
         QCOMPARE(run.moments.size(), 3);
         const Moment& menuWait = run.moments[2];
@@ -422,6 +414,31 @@ private slots:
         for (const QPointF& point : off)
             QVERIFY2(!circleNear(menuWait.picture, point.x(), point.y()),
                      qPrintable(QString("circle at (%1, %2)").arg(point.x()).arg(point.y())));
+
+        // Circles of radius 2.5 in colour 13, left to right at the samples x = -5, -4.95, … 5,
+        // wx = 100, 102, … 500, each at its wy = 200 - 10 y.
+        QList<double> c;
+        for (const QString& number : typed.split(','))
+            c << number.toDouble();
+        int drawn = 0;
+        double lastX = 0;
+        for (const screen::Shape& shape : menuWait.shapes) {
+            const auto* circle = std::get_if<screen::Ellipse>(&shape);
+            if (!circle)
+                continue;
+            const double wx = circle->centre.x();
+            const double x = (wx - 300) / 40;
+            const double wy = 200 - 10 * (c[0] * x * x * x * x + c[1] * x * x * x + c[2] * x * x + c[3] * x + c[4]);
+            const QString which = QString("circle at wx %1").arg(wx);
+            QVERIFY2(wx >= 100 && wx <= 500 && std::fmod(wx, 2) == 0 && (drawn == 0 || wx > lastX), qPrintable(which));
+            QVERIFY2(qAbs(circle->centre.y() - wy) <= 1e-3 * std::max(1.0, qAbs(wy)), qPrintable(which));
+            QVERIFY2(circle->radiusX == 2.5, qPrintable(which));
+            QVERIFY2(circle->colour == 13, qPrintable(which));
+            lastX = wx;
+            ++drawn;
+        }
+        if (circles >= 0)
+            QCOMPARE(drawn, circles);
     }
 
     void menuKeysGoOnEraseAndEnd()

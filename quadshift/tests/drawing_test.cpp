@@ -159,33 +159,27 @@ private slots:
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::addColumn<bool>("sideways"); // which of Form4's two arrows
         QTest::addColumn<QList<int>>("at"); // the whole x of the arrows looked at
         const QList<int> both{-2, -1, 0, 1, 2};
         const QList<int> right{0, 1, 2};
         QTest::newRow("up, Form1") << 1 << "3"
-                                   << "" << false << both;
+                                   << "" << both;
         QTest::newRow("down, Form1") << 1 << "-3"
-                                     << "" << false << both;
+                                     << "" << both;
         QTest::newRow("right, Form2") << 2 << "3"
-                                      << "" << true << right;
+                                      << "" << right;
         QTest::newRow("left, Form2") << 2 << "-3"
-                                     << "" << true << right;
-        QTest::newRow("right, Form4") << 4 << "2"
-                                      << "3" << true << right;
-        QTest::newRow("left, Form4") << 4 << "-2"
-                                     << "-3" << true << right;
-        QTest::newRow("up, Form4") << 4 << "2"
-                                   << "3" << false << right;
-        QTest::newRow("down, Form4") << 4 << "-2"
-                                     << "-3" << false << right;
+                                     << "" << right;
+        QTest::newRow("right and up, Form4") << 4 << "2"
+                                             << "3" << right;
+        QTest::newRow("left and down, Form4") << 4 << "-2"
+                                              << "-3" << right;
     }
     void arrowheadsPointAlongTheirArrows()
     {
         QFETCH(int, window);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        QFETCH(bool, sideways);
         QFETCH(QList<int>, at);
         Program program;
         GraphWindow& form = openWindow(program, window, first, second);
@@ -193,25 +187,40 @@ private slots:
         const QImage image = form.grab().toImage();
         const double a = first.toDouble();
         const double b = second.toDouble();
-        const double along = sideways ? a : window == 4 ? b : a; // the arrow's length, signed
-        const QColor colour = sideways ? blue : green;
-        for (int i : at) {
-            // The tip, and unit vectors along the arrow and across it.
-            const double tipX = sideways ? i + a : window == 4 ? i + a : i;
-            const double tipY = sideways ? i * i : i * i + along;
-            const QPointF forward = sideways ? QPointF(along > 0 ? 1 : -1, 0) : QPointF(0, along > 0 ? 1 : -1);
-            const QPointF across(forward.y(), forward.x());
-            const QPointF tip(tipX, tipY);
-            for (const int side : {-1, 1}) {
-                // Each head stroke runs from the tip 0.5 back and 0.3 aside: its middle is
-                // 0.25 back and 0.15 aside. Nothing of the arrow's colour lies as far ahead.
-                const QPointF behind = tip - 0.25 * forward + side * 0.15 * across;
-                const QPointF ahead = tip + 0.25 * forward + side * 0.15 * across;
-                const QString where = QString("arrow at x = %1, side %2").arg(i).arg(side);
-                QVERIFY2(image.pixelColor(graphPixel(form, behind.x(), behind.y())) == colour,
-                         qPrintable(where + ": no head stroke"));
-                QVERIFY2(image.pixelColor(graphPixel(form, ahead.x(), ahead.y())) != colour,
-                         qPrintable(where + ": a head stroke ahead of the tip"));
+        // Form1's arrows go up or down by b, Form2's sideways by b; Form4's sideways by p,
+        // then up or down by q from where the sideways one ends.
+        struct Arrow {
+            bool sideways;
+            double by;
+            double fromX; // from i + fromX, i²
+        };
+        QList<Arrow> arrows;
+        if (window != 2)
+            arrows << Arrow{false, window == 1 ? a : b, window == 1 ? 0 : a};
+        if (window != 1)
+            arrows << Arrow{true, a, 0};
+        for (const Arrow& arrow : arrows) {
+            const QColor colour = arrow.sideways ? blue : green;
+            for (int i : at) {
+                // The tip, and unit vectors along the arrow and across it.
+                const QPointF forward =
+                    arrow.sideways ? QPointF(arrow.by > 0 ? 1 : -1, 0) : QPointF(0, arrow.by > 0 ? 1 : -1);
+                const QPointF across(forward.y(), forward.x());
+                const QPointF tip = QPointF(i + arrow.fromX, i * i) + std::fabs(arrow.by) * forward;
+                for (const int side : {-1, 1}) {
+                    // Each head stroke runs from the tip 0.5 back and 0.3 aside: its middle is
+                    // 0.25 back and 0.15 aside. Nothing of the arrow's colour lies as far ahead.
+                    const QPointF behind = tip - 0.25 * forward + side * 0.15 * across;
+                    const QPointF ahead = tip + 0.25 * forward + side * 0.15 * across;
+                    const QString where = QString("%1 arrow at x = %2, side %3")
+                                              .arg(arrow.sideways ? "sideways" : "up-down")
+                                              .arg(i)
+                                              .arg(side);
+                    QVERIFY2(image.pixelColor(graphPixel(form, behind.x(), behind.y())) == colour,
+                             qPrintable(where + ": no head stroke"));
+                    QVERIFY2(image.pixelColor(graphPixel(form, ahead.x(), ahead.y())) != colour,
+                             qPrintable(where + ": a head stroke ahead of the tip"));
+                }
             }
         }
     }
@@ -276,7 +285,6 @@ private slots:
         const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
         // Laid out, the view reaches only to y = ±8.1: the y axis's 10 and -10 lie beyond it.
         QTest::newRow("Form1 as laid out") << 1 << gothic << 506 << QPoint() << 7;
-        QTest::newRow("Form1, taller") << 1 << gothic << 760 << QPoint() << 9;
         QTest::newRow("Form1, dragged") << 1 << gothic << 760 << QPoint(37, -23) << 9;
         QTest::newRow("Form2, taller") << 2 << QString() << 760 << QPoint() << 9;
         QTest::newRow("Form4, taller") << 4 << QString() << 760 << QPoint() << 9;

@@ -213,34 +213,30 @@ private slots:
         QCOMPARE(graphColor(form, compared.x(), compared.y()), QColor(Qt::red));
     }
 
-    void headingIsWhiteOnBlack_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char* window : {"Form1", "Form2", "Form4"})
-            QTest::newRow(window) << QString(window);
-    }
     void headingIsWhiteOnBlack()
     {
-        QFETCH(QString, window);
         Program program;
-        forms::Form* form = windowNamed(program, window);
-        form->Show();
-        const QWidget* heading = controlNamed(program, window + ".Label1");
-        const QImage picture = form->grab(heading->geometry()).toImage();
-        // White letters smoothed onto black: shades of grey only, mostly black.
-        int black = 0;
-        int white = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                const QColor c = picture.pixelColor(x, y);
-                QVERIFY2(c.red() == c.green() && c.green() == c.blue(),
-                         qPrintable(QString("%1 at %2, %3").arg(c.name()).arg(x).arg(y)));
-                black += c == QColor(Qt::black);
-                white += c == QColor(Qt::white);
+        for (const QString window : {"Form1", "Form2", "Form4"}) {
+            forms::Form* form = windowNamed(program, window);
+            form->Show();
+            const QWidget* heading = controlNamed(program, window + ".Label1");
+            const QImage picture = form->grab(heading->geometry()).toImage();
+            // White letters smoothed onto black: shades of grey only, mostly black.
+            int black = 0;
+            int white = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    QVERIFY2(c.red() == c.green() && c.green() == c.blue(),
+                             qPrintable(QString("%1: %2 at %3, %4").arg(window, c.name()).arg(x).arg(y)));
+                    black += c == QColor(Qt::black);
+                    white += c == QColor(Qt::white);
+                }
             }
+            QCOMPARE(picture.pixelColor(1, picture.height() - 2), QColor(Qt::black));
+            QVERIFY2(white > 100 && black > white,
+                     qPrintable(QString("%1: %2 white, %3 black").arg(window).arg(white).arg(black)));
         }
-        QCOMPARE(picture.pixelColor(1, picture.height() - 2), QColor(Qt::black));
-        QVERIFY2(white > 100 && black > white, qPrintable(QString("%1 white, %2 black").arg(white).arg(black)));
     }
 
     void buttonsLieOverLabels()
