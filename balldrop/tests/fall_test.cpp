@@ -13,6 +13,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("first tick's caption") << fall::secondsCaption(1) << " 0秒";
+        QTest::newRow("caption at 0.6 s, rounded down") << fall::secondsCaption(3) << " 0秒";
+        QTest::newRow("caption at 1.8 s, rounded down") << fall::secondsCaption(9) << " 1秒";
         QTest::newRow("caption at 3 s") << fall::secondsCaption(15) << " 3秒";
         QTest::newRow("caption on the stopping tick") << fall::secondsCaption(36) << " 7秒";
         QTest::newRow("zero row") << fall::zeroRowText() << " 0秒 0ｍ";

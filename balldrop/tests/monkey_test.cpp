@@ -36,6 +36,8 @@ private slots:
                                            &form.Option4, &form.Option6, &form.Option7};
         const QList<QWidget*> buttons = {&form.Command2, &form.Command3};
         int longestFall = 0;
+        QString caption = form.Label1.Caption();
+        int top = form.Shape1[0].Top();
         for (int step = 0; step < 3000; ++step) {
             watchdog.step();
             const QString where = QString("seed %1, step %2").arg(seed).arg(step);
@@ -68,8 +70,15 @@ private slots:
             QVERIFY2(form.Option3.Value() + form.Option5.Value() + form.Option4.Value() == 1,
                      qPrintable(where + ": data choice"));
             QVERIFY2(form.Option6.Value() != form.Option7.Value(), qPrintable(where + ": trail choice"));
-            QVERIFY2(form.Label1.Caption() == QString("□秒") || form.Label1.Caption().endsWith(QString("秒")),
-                     qPrintable(where + ": seconds label"));
+            // After a tick the label shows its whole seconds, rounded down, and the ball its
+            // place; a drop button leaves both as they were until the first tick.
+            const int ticks = form.tickCount;
+            if (ticks > 0) {
+                caption = QString(" %1秒").arg(ticks / 5);
+                top = 660 + 5 * qMin(ticks, 35) * qMin(ticks, 35);
+            }
+            QVERIFY2(form.Label1.Caption() == caption, qPrintable(where + ": seconds label " + form.Label1.Caption()));
+            QVERIFY2(form.Shape1[0].Top() == top, qPrintable(where + ": ball's place"));
         }
         QVERIFY2(longestFall == 36, "the clicks never ran a whole fall");
         // The lesson ends, mid-fall or not.

@@ -16,13 +16,32 @@ private slots:
     {
         Form1 form;
         form.Show();
-        const QPoint lastTick(4700 / pixelsPerTwip, (900 + 125 * 50) / pixelsPerTwip);
+        // Every tick line from x 4500 to 5500 at y 900 + 125 i, and the vertical line at
+        // x 5000 from y 0 to 7300, between the ticks; nothing beyond their ends.
+        auto scaleSeen = [&](bool shown) {
+            const QImage window = betweenThePictures(form);
+            const QColor line = shown ? Qt::black : Qt::white;
+            auto at = [&](int x, int y) { return window.pixelColor(x / pixelsPerTwip, y / pixelsPerTwip); };
+            for (int i = 0; i <= 50; ++i) {
+                const int y = 900 + 125 * i;
+                if (at(4520, y) != line || at(4700, y) != line || at(5480, y) != line)
+                    return QString("tick %1").arg(i);
+                if (at(4470, y) != Qt::white || at(5530, y) != Qt::white)
+                    return QString("beyond tick %1").arg(i);
+            }
+            for (int y = 15; y < 7300; y += 125) {
+                if (at(5000, y) != line)
+                    return QString("vertical line at y %1").arg(y);
+            }
+            return at(5000, 7330) == Qt::white ? QString() : QString("below the vertical line");
+        };
+        QCOMPARE(scaleSeen(false), QString());
         form.Option1.setValue(true);
         QVERIFY(wholeScaleShown(form, true));
-        QCOMPARE(form.grab().toImage().pixelColor(lastTick), QColor(Qt::black));
+        QCOMPARE(scaleSeen(true), QString());
         form.Option2.setValue(true);
         QVERIFY(wholeScaleShown(form, false));
-        QCOMPARE(form.grab().toImage().pixelColor(lastTick), QColor(Qt::white));
+        QCOMPARE(scaleSeen(false), QString());
     }
 
     void dataOptions_data()

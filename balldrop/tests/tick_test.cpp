@@ -3,6 +3,9 @@
 #include "window_testing.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 using namespace balldrop;
 using forms::Twips;
@@ -75,25 +78,111 @@ private slots:
         QCOMPARE(form.Timer1.isTicking(), interval != 0);
     }
 
-    void threeSecondRowReadsItsText()
+    void everyTickOfAFall_data()
     {
+        QTest::addColumn<Button>("button");
+        QTest::addColumn<DataChoice>("data");
+        QTest::addColumn<TrailChoice>("trail");
+        QTest::addColumn<int>("allFromTick"); // "すべて" chosen after this tick, 0 for never
+        QTest::newRow("every second, all rows, kept") << OneSecond << All << Keep << 0;
+        QTest::newRow("every two seconds, first half, kept") << TwoSeconds << FirstHalf << Keep << 0;
+        QTest::newRow("every second, first half, not kept") << OneSecond << FirstHalf << DontKeep << 0;
+        QTest::newRow("all rows chosen after tick 12") << OneSecond << NoRows << Keep << 12;
+    }
+    void everyTickOfAFall()
+    {
+        QFETCH(Button, button);
+        QFETCH(DataChoice, data);
+        QFETCH(TrailChoice, trail);
+        QFETCH(int, allFromTick);
+        Form1 form;
+        form.Show();
+        choose(form, data, trail);
+        press(form, button);
+        const int period = button == OneSecond ? 5 : 10;
+        QList<int> rows;
+        QList<int> trailBalls;
+        int top = 660;
+        for (int tick = 1; tick <= 36; ++tick) {
+            runTicks(form, 1);
+            // What the tick must show: the whole seconds rounded down, the ball 5 t² metres
+            // lower at 25 twips a metre until tick 36 stops it, and the rows and trail balls
+            // of the whole seconds that the choices let through.
+            const bool printing = data == All || (data == FirstHalf && tick <= 20);
+            if (printing && !rows.contains(0))
+                rows.prepend(0);
+            if (tick % period == 0) {
+                if (printing)
+                    rows << tick / 5;
+                if (trail == Keep)
+                    trailBalls << tick / 5 + 1;
+            }
+            if (trail == Keep && !trailBalls.contains(1))
+                trailBalls.prepend(1);
+            if (tick < 36)
+                top = 660 + 5 * tick * tick;
+            const QString at = QString("tick %1").arg(tick);
+            QVERIFY2(form.Label1.Caption() == QString(" %1秒").arg(tick / 5),
+                     qPrintable(at + ": " + form.Label1.Caption()));
+            QVERIFY2(form.Shape1[0].Top() == top,
+                     qPrintable(at + ": ball at " + QString::number(form.Shape1[0].Top())));
+            QVERIFY2(form.Timer1.Interval() == (tick < 36 ? 200 : 0), qPrintable(at + ": interval"));
+            QVERIFY2(visibleTrailBalls(form) == trailBalls, qPrintable(at + ": trail balls"));
+            const QImage window = betweenThePictures(form);
+            QVERIFY2(printedRows(window) == rows, qPrintable(at + ": rows"));
+            // The ball as drawn: a circle 375 twips (25 pixels) across, outline included,
+            // in the middle of its 495 twips high box.
+            const BallSpan ball = yellowSpan(window, form.Shape1[0]);
+            const double middleY = top / 15.0 + 495 / 30.0;
+            const double middleX = 3900 / 15.0 + 375 / 30.0;
+            // Inside its one-pixel outline the fill is 23 pixels across, give or take the
+            // smoothed edge.
+            QVERIFY2(qAbs(ball.height - 23) <= 2, qPrintable(at + QString(": ball %1 high").arg(ball.height)));
+            QVERIFY2(qAbs(ball.width - 23) <= 2, qPrintable(at + QString(": ball %1 wide").arg(ball.width)));
+            QVERIFY2(qAbs(ball.top + ball.height / 2.0 - middleY) <= 1, qPrintable(at + ": ball's place"));
+            QVERIFY2(qAbs(ball.left + ball.width / 2.0 - middleX) <= 1, qPrintable(at + ": ball's place across"));
+            if (tick == allFromTick)
+                form.Option3.setValue(true);
+            data = form.Option3.Value() ? All : data;
+        }
+    }
+
+    void rowsReadTheirTexts_data()
+    {
+        QTest::addColumn<Button>("button");
+        QTest::addColumn<QStringList>("texts"); // the rows of 0, 1, 2, … s; empty where none
+        QTest::newRow("every second") << OneSecond
+                                      << QStringList{" 0秒 0ｍ",  " 1秒 5ｍ",   " 2秒 20ｍ",  " 3秒 45ｍ",
+                                                     " 4秒 80ｍ", " 5秒 125ｍ", " 6秒 180ｍ", " 7秒 245ｍ"};
+        QTest::newRow("every two seconds")
+            << TwoSeconds << QStringList{" 0秒 0ｍ", "", " 2秒 20ｍ", "", " 4秒 80ｍ", "", " 6秒 180ｍ", ""};
+    }
+    void rowsReadTheirTexts()
+    {
+        QFETCH(Button, button);
+        QFETCH(QStringList, texts);
         Form1 form;
         form.Show();
         form.Option3.setValue(true);
-        form.Command2.click();
-        runTicks(form, 15);
+        press(form, button);
+        runTicks(form, 36);
+        // The same texts printed by a bare window with the ground line at the rows' places,
+        // 150 twips below the ball's top at each whole second, the zero row at 760.
         forms::Form expected;
         expected.resize(form.size());
+        expected.add<forms::LineControl>(360, 6240, 8000, 6240).setBorderWidth(2); // the ground
         expected.Show();
-        expected.setCurrentX(5500);
-        expected.setCurrentY(rowTop(3));
-        expected.Print(QStringLiteral(" 3秒 45ｍ"));
-        const QRect row(5500 / pixelsPerTwip, rowTop(3) / pixelsPerTwip, (6600 - 5500) / pixelsPerTwip, 20);
-        const QImage printed = form.grab(row).toImage();
-        QImage blank(printed.size(), printed.format());
-        blank.fill(Qt::white);
-        QVERIFY(printed != blank);
-        QCOMPARE(printed, expected.grab(row).toImage());
+        for (int seconds = 0; seconds < texts.size(); ++seconds) {
+            if (texts[seconds].isEmpty())
+                continue;
+            expected.setCurrentX(5500);
+            expected.setCurrentY(rowTop(seconds));
+            expected.Print(texts[seconds]);
+        }
+        const QRect rows(QPoint(5500 / pixelsPerTwip + 2, 0), QPoint(6600 / pixelsPerTwip - 1, form.height() - 1));
+        const QImage printed = form.grab(rows).toImage();
+        QVERIFY(printedRows(form).size() == texts.size() - texts.count(QString()));
+        QCOMPARE(printed, expected.grab(rows).toImage());
     }
 
     void ballPassesOverTheTrailBalls()
@@ -108,6 +197,21 @@ private slots:
         runTicks(form, 4); // the one-second trail ball stands exactly where the ball is
         QCOMPARE(visibleTrailBalls(form), (QList<int>{1, 2}));
         QCOMPARE(colourAtBallCentre(form), yellow);
+    }
+
+    void trailBallsAreDarkBlue()
+    {
+        Form1 form;
+        form.Show();
+        form.Option6.setValue(true);
+        form.Command2.click();
+        runTicks(form, 36);
+        QCOMPARE(visibleTrailBalls(form), range(1, 8));
+        const QImage window = betweenThePictures(form);
+        for (int k = 1; k <= 7; ++k) { // the eighth lies under the ball
+            const QPoint centre((3900 + 375 / 2) / pixelsPerTwip, (form.Shape1[k].Top() + 495 / 2) / pixelsPerTwip);
+            QVERIFY2(window.pixelColor(centre) == QColor(0, 0, 0x80), qPrintable(QString("Shape1(%1)").arg(k)));
+        }
     }
 
     void keepingChosenAtTick18LeavesTheLaterBalls()
@@ -137,6 +241,24 @@ private slots:
         form.Option5.setValue(true);
         runTicks(form, 3); // on to 5 s
         QVERIFY(printedRows(form).isEmpty());
+    }
+
+    void timerDrivesTheFall()
+    {
+        Form1 form;
+        form.Show();
+        QElapsedTimer clock;
+        clock.start();
+        form.Command2.click();
+        QEventLoop loop;
+        QTimer::singleShot(2 * 200 + 100, &loop, &QEventLoop::quit);
+        loop.exec();
+        // Counted over a generous span: a tick every 200 ms, none sooner, a late one lost at most.
+        const int ticks = form.tickCount;
+        QVERIFY2(ticks >= 1 && ticks * 200 <= clock.elapsed() + 1,
+                 qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(clock.elapsed())));
+        QCOMPARE(form.Shape1[0].Top(), 660 + 5 * ticks * ticks);
+        QCOMPARE(form.Label1.Caption(), QString(" %1秒").arg(ticks / 5));
     }
 
     void secondPressStartsAgain()

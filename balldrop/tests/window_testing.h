@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QTest>
 
 Q_DECLARE_METATYPE(forms::Twips)
@@ -70,15 +71,58 @@ inline bool rowPrinted(const QImage& window, int seconds)
     return false;
 }
 
-inline QList<int> printedRows(Form1& form)
+inline QList<int> printedRows(const QImage& window)
 {
-    const QImage window = form.grab().toImage();
     QList<int> rows;
     for (int seconds = 0; seconds <= 7; ++seconds) {
         if (rowPrinted(window, seconds))
             rows << seconds;
     }
     return rows;
+}
+
+inline QList<int> printedRows(Form1& form)
+{
+    return printedRows(form.grab().toImage());
+}
+
+// The window's picture between the two pictures, where the ball falls and the rows are
+// printed, placed in a picture of the whole window; the rest is left white. Drawing the
+// pictures themselves takes most of a whole grab's time.
+inline QImage betweenThePictures(Form1& form)
+{
+    const QRect strip(QPoint(3855 / pixelsPerTwip + 1, 0), QPoint(6600 / pixelsPerTwip - 1, form.height() - 1));
+    QImage window(form.size(), QImage::Format_RGB32);
+    window.fill(Qt::white);
+    QPainter painter(&window);
+    painter.drawPixmap(strip.topLeft(), form.grab(strip));
+    return window;
+}
+
+// The solid yellow of the ball through the middle of its box: its first pixel and its
+// length, down the middle column and across the middle row.
+struct BallSpan {
+    int top = -1;
+    int height = 0;
+    int left = -1;
+    int width = 0;
+};
+inline BallSpan yellowSpan(const QImage& window, const forms::ShapeControl& ball)
+{
+    const int column = (ball.Left() + 375 / 2) / pixelsPerTwip;
+    const int row = (ball.Top() + 495 / 2) / pixelsPerTwip;
+    BallSpan span;
+    for (int y = row - 30; y <= row + 30; ++y) {
+        if (window.pixelColor(column, y) == yellow && span.top < 0)
+            span.top = y;
+        span.height += window.pixelColor(column, y) == yellow;
+    }
+    for (int x = column - 30; x <= column + 30; ++x) {
+        if (window.pixelColor(x, row) == yellow && span.left < 0)
+            span.left = x;
+        span.width += window.pixelColor(x, row) == yellow;
+    }
+    return span;
 }
 
 inline bool wholeScaleShown(const Form1& form, bool shown)

@@ -2,9 +2,12 @@
 #include "form.h"
 #include "windowless.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace forms;
 
@@ -254,6 +257,68 @@ private slots:
         const int seen = ticks.count();
         QTest::qWait(30);
         QCOMPARE(ticks.count(), seen);
+    }
+
+    void numbersArePrintedAfterABlankWhenNotNegative_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("positive") << 5.0 << " 5";
+        QTest::newRow("zero") << 0.0 << " 0";
+        QTest::newRow("negative") << -10.0 << "-10";
+        QTest::newRow("fraction") << 2.5 << " 2.5";
+    }
+    void numbersArePrintedAfterABlankWhenNotNegative()
+    {
+        QFETCH(double, number);
+        QFETCH(QString, text);
+        GraphForm printed;
+        GraphForm expected;
+        for (GraphForm* form : {&printed, &expected}) {
+            form->Show();
+            form->setFontSize(20);
+            form->setCurrentX(-5);
+            form->setCurrentY(5);
+        }
+        const QImage blank = printed.grab().toImage();
+        printed.Print(number);
+        expected.Print(text);
+        const QImage shown = printed.grab().toImage();
+        QVERIFY(shown != blank);
+        QCOMPARE(shown, expected.grab().toImage());
+    }
+
+    void timerReportsItsInterval()
+    {
+        Timer timer(nullptr, "Timer1");
+        QCOMPARE(timer.Interval(), 0);
+        QVERIFY(!timer.isTicking());
+        timer.setInterval(200);
+        QCOMPARE(timer.Interval(), 200);
+        QVERIFY(timer.isTicking());
+        timer.setInterval(-5);
+        QCOMPARE(timer.Interval(), 0);
+        QVERIFY(!timer.isTicking());
+    }
+
+    void timerTicksOncePerInterval()
+    {
+        // Counted in an event loop over a generous span: on a busy machine a late tick may
+        // be lost, but a timer never ticks sooner than its interval.
+        constexpr int interval = 100;
+        Timer timer(nullptr, "Timer1");
+        QSignalSpy ticks(&timer, &Timer::Tick);
+        QElapsedTimer clock;
+        clock.start();
+        timer.setInterval(interval);
+        QEventLoop loop;
+        QTimer::singleShot(6 * interval + interval / 2, &loop, &QEventLoop::quit);
+        loop.exec();
+        const qint64 elapsed = clock.elapsed();
+        const qsizetype count = ticks.count();
+        const QString seen = QString("%1 ticks in %2 ms").arg(count).arg(elapsed);
+        QVERIFY2(count * interval <= elapsed + 1, qPrintable(seen));
+        QVERIFY2(count >= 4, qPrintable(seen)); // two late ones lost at most
     }
 
     void lastUnloadEndsTheProgram()

@@ -1,7 +1,9 @@
 #include "pixels.h"
 #include "quadshift_program.h"
 
+#include <QFontMetricsF>
 #include <QSignalSpy>
+#include <cmath>
 
 using namespace quadshift;
 
@@ -43,6 +45,24 @@ void redrawParabolas(Program& program, int number)
     window.resize(window.size() + QSize(0, 1)); // a resize redraws frame and parabolas
     window.resize(window.size() - QSize(0, 1));
 }
+
+// Whether the pixel shows a colour of its own, drawn over the grey and black frame.
+bool isColoured(QColor c)
+{
+    return c.red() != c.green() || c.green() != c.blue();
+}
+
+// The nine scale numbers as printed, each with the blank before a number that is not
+// negative, and the place of its top-left corner: x = 0.09 W / 11490 + dx, y = cy.
+struct ScaleNumber {
+    QString text;
+    double dx;
+    double cy;
+};
+const ScaleNumber scaleNumbers[] = {
+    {" 0", -0.9, 0},     {"-10", -10.8, 0}, {"-5", -5.5, 0},    {" 5", 4.4, 0},      {" 10", 9.2, 0},
+    {" 10", -1.4, 10.5}, {" 5", -0.9, 5.5}, {"-5", -1.0, -4.5}, {"-10", -1.5, -9.5},
+};
 
 int countColor(const QImage& image, const QColor& color)
 {
@@ -134,13 +154,108 @@ private slots:
         QCOMPARE(graphColor(form, x, y), expected);
     }
 
-    void gridLineOnAWholeRightEdge()
+    void arrowheadsPointAlongTheirArrows_data()
     {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QList<int>>("at"); // the whole x of the arrows looked at
+        const QList<int> both{-2, -1, 0, 1, 2};
+        const QList<int> right{0, 1, 2};
+        QTest::newRow("up, Form1") << 1 << "3"
+                                   << "" << both;
+        QTest::newRow("down, Form1") << 1 << "-3"
+                                     << "" << both;
+        QTest::newRow("right, Form2") << 2 << "3"
+                                      << "" << right;
+        QTest::newRow("left, Form2") << 2 << "-3"
+                                     << "" << right;
+        QTest::newRow("right and up, Form4") << 4 << "2"
+                                             << "3" << right;
+        QTest::newRow("left and down, Form4") << 4 << "-2"
+                                              << "-3" << right;
+    }
+    void arrowheadsPointAlongTheirArrows()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QList<int>, at);
+        Program program;
+        GraphWindow& form = openWindow(program, window, first, second);
+        redrawParabolas(program, window);
+        const QImage image = form.grab().toImage();
+        const double a = first.toDouble();
+        const double b = second.toDouble();
+        // Form1's arrows go up or down by b, Form2's sideways by b; Form4's sideways by p,
+        // then up or down by q from where the sideways one ends.
+        struct Arrow {
+            bool sideways;
+            double by;
+            double fromX; // from i + fromX, i²
+        };
+        QList<Arrow> arrows;
+        if (window != 2)
+            arrows << Arrow{false, window == 1 ? a : b, window == 1 ? 0 : a};
+        if (window != 1)
+            arrows << Arrow{true, a, 0};
+        for (const Arrow& arrow : arrows) {
+            const QColor colour = arrow.sideways ? blue : green;
+            for (int i : at) {
+                // The tip, and unit vectors along the arrow and across it.
+                const QPointF forward =
+                    arrow.sideways ? QPointF(arrow.by > 0 ? 1 : -1, 0) : QPointF(0, arrow.by > 0 ? 1 : -1);
+                const QPointF across(forward.y(), forward.x());
+                const QPointF tip = QPointF(i + arrow.fromX, i * i) + std::fabs(arrow.by) * forward;
+                for (const int side : {-1, 1}) {
+                    // Each head stroke runs from the tip 0.5 back and 0.3 aside: its middle is
+                    // 0.25 back and 0.15 aside. Nothing of the arrow's colour lies as far ahead.
+                    const QPointF behind = tip - 0.25 * forward + side * 0.15 * across;
+                    const QPointF ahead = tip + 0.25 * forward + side * 0.15 * across;
+                    const QString where = QString("%1 arrow at x = %2, side %3")
+                                              .arg(arrow.sideways ? "sideways" : "up-down")
+                                              .arg(i)
+                                              .arg(side);
+                    QVERIFY2(image.pixelColor(graphPixel(form, behind.x(), behind.y())) == colour,
+                             qPrintable(where + ": no head stroke"));
+                    QVERIFY2(image.pixelColor(graphPixel(form, ahead.x(), ahead.y())) != colour,
+                             qPrintable(where + ": a head stroke ahead of the tip"));
+                }
+            }
+        }
+    }
+
+    void gridLineOnAWholeEdge_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("edge");
+        QTest::addColumn<double>("bound");
+        // Laid out, the view runs from -12 to 12 across; at 600 × 400 also from -8 to 8 up.
+        QTest::newRow("right, laid out") << QSize(749, 506) << "xMax" << 12.0;
+        QTest::newRow("left, laid out") << QSize(749, 506) << "xMin" << -12.0;
+        QTest::newRow("top") << QSize(600, 400) << "yMax" << 8.0;
+        QTest::newRow("bottom") << QSize(600, 400) << "yMin" << -8.0;
+    }
+    void gridLineOnAWholeEdge()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, edge);
+        QFETCH(double, bound);
         Program program;
         program.form1.Show();
-        QCOMPARE(program.form1.view().xMax, 12.0);
+        program.form1.resize(size);
+        const View& v = program.form1.view();
         const QImage image = program.form1.grab().toImage();
-        QCOMPARE(image.pixelColor(image.width() - 1, graphPixel(program.form1, 0, -3.5).y()), grey);
+        QCOMPARE(image.size(), size);
+        // A pixel of the edge's row or column away from the axes, the curves and the controls.
+        const int right = size.width() - 1;
+        const int bottom = size.height() - 1;
+        const QPoint pixel = edge == "xMax"   ? QPoint(right, bottom - 30)
+                             : edge == "xMin" ? QPoint(0, bottom - 30)
+                             : edge == "yMax" ? QPoint(right - 150, 0)
+                                              : QPoint(right - 150, bottom);
+        QCOMPARE(edge == "xMax" ? v.xMax : edge == "xMin" ? v.xMin : edge == "yMax" ? v.yMax : v.yMin, bound);
+        QCOMPARE(image.pixelColor(pixel), grey);
     }
 
     void axesAreThreePixelsWide()
@@ -160,27 +275,94 @@ private slots:
         QCOMPARE(columns, 3);
     }
 
-    void scaleNumbersStandBesideTheAxes_data()
+    void scaleNumbersStandAtTheirPlaces_data()
     {
-        QTest::addColumn<double>("x");
-        QTest::addColumn<double>("y");
-        QTest::newRow("5 below the x axis") << 4.49 << 0.0;
-        QTest::newRow("-10 below the x axis") << -10.71 << 0.0;
-        QTest::newRow("-5 left of the y axis") << -0.91 << -4.5;
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QPoint>("drag");
+        QTest::addColumn<int>("visible");
+        const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
+        // Laid out, the view reaches only to y = ±8.1: the y axis's 10 and -10 lie beyond it.
+        QTest::newRow("Form1 as laid out") << 1 << gothic << 506 << QPoint() << 7;
+        QTest::newRow("Form1, dragged") << 1 << gothic << 760 << QPoint(37, -23) << 9;
+        QTest::newRow("Form2, taller") << 2 << QString() << 760 << QPoint() << 9;
+        QTest::newRow("Form4, taller") << 4 << QString() << 760 << QPoint() << 9;
     }
-    void scaleNumbersStandBesideTheAxes()
+    void scaleNumbersStandAtTheirPlaces()
     {
-        QFETCH(double, x);
-        QFETCH(double, y);
+        QFETCH(int, window);
+        QFETCH(QString, font);
+        QFETCH(int, height);
+        QFETCH(QPoint, drag);
+        QFETCH(int, visible);
         Program program;
-        program.form1.Show();
-        const QImage image = program.form1.grab().toImage();
-        const QPoint corner = graphPixel(program.form1, x, y);
-        int dark = 0;
-        for (int dy = 2; dy < 25; ++dy)
-            for (int dx = 0; dx < 20; ++dx)
-                dark += qGray(image.pixel(corner + QPoint(dx, dy))) < 100;
-        QVERIFY2(dark > 15, qPrintable(QString::number(dark)));
+        GraphWindow& form = openWindow(program, window, "0", "0");
+        form.resize(form.width(), height);
+        if (!drag.isNull()) {
+            const QPoint from(500, 500);
+            QTest::mousePress(&form, Qt::LeftButton, {}, from);
+            QTest::mouseMove(&form, from + drag);
+            QTest::mouseRelease(&form, Qt::LeftButton, {}, from + drag);
+        }
+        const View& v = form.view();
+        const QImage image = form.grab().toImage();
+
+        // The numbers alone, printed where they belong, in the window's font at the size
+        // the outer width gives.
+        const double outerWidth = form.Width();
+        const double points = std::floor(outerWidth * 20 / 11490);
+        forms::Form expected;
+        expected.resize(form.size());
+        expected.Show();
+        expected.Scale(v.xMin, v.yMax, v.xMax, v.yMin);
+        expected.setFontName(font);
+        expected.setFontSize(points);
+        const QFontMetricsF metrics(forms::makeFont({font, points}));
+        QList<QRect> boxes;
+        for (const ScaleNumber& n : scaleNumbers) {
+            const double x = 0.09 * outerWidth / 11490 + n.dx;
+            expected.setCurrentX(x);
+            expected.setCurrentY(n.cy);
+            expected.Print(n.text);
+            const QPointF corner((x - v.xMin) / (v.xMax - v.xMin) * form.width(),
+                                 (v.yMax - n.cy) / (v.yMax - v.yMin) * form.height());
+            boxes << metrics.boundingRect(n.text)
+                         .translated(corner + QPointF(0, metrics.ascent()))
+                         .toAlignedRect()
+                         .adjusted(-2, -2, 2, 2);
+        }
+        const QImage numbers = expected.grab().toImage();
+
+        // Under the numbers lie the axes, 3 pixels wide, whose black hides the text's.
+        const QPoint origin = graphPixel(form, 0, 0);
+        auto onAnAxis = [&](QPoint p) { return qAbs(p.x() - origin.x()) <= 1 || qAbs(p.y() - origin.y()) <= 1; };
+        int seen = 0;
+        for (int k = 0; k < int(std::size(scaleNumbers)); ++k) {
+            const QRect& box = boxes[k];
+            if (!image.rect().contains(box))
+                continue;
+            ++seen;
+            int ink = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QPoint p(x, y);
+                    const QColor shown = image.pixelColor(p);
+                    if (onAnAxis(p) || isColoured(shown)) // markers and curves lie over the frame
+                        continue;
+                    const bool wanted = numbers.pixelColor(p) == black;
+                    ink += wanted;
+                    QVERIFY2((shown == black) == wanted, qPrintable(QString("\"%1\" number %2 at pixel %3, %4: %5")
+                                                                        .arg(scaleNumbers[k].text)
+                                                                        .arg(k + 1)
+                                                                        .arg(x)
+                                                                        .arg(y)
+                                                                        .arg(wanted ? "missing" : "stray ink")));
+                }
+            }
+            QVERIFY2(ink > 10, qPrintable(QString("number %1 has no solid ink to compare").arg(k + 1)));
+        }
+        QCOMPARE(seen, visible);
     }
 
     void clsKeepsTheFrame()

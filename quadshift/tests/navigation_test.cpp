@@ -1,3 +1,4 @@
+#include "named.h"
 #include "pixels.h"
 #include "quadshift_program.h"
 
@@ -63,31 +64,34 @@ private slots:
 
     void clickSequences_data()
     {
+        // Each step with the windows visible after it; a "+" when "発展" shows as well.
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("visible");
-        QTest::addColumn<bool>("developShown");
-        QTest::newRow("start before a choice") << QStringList{"start"} << "3" << false;
-        QTest::newRow("first choice") << QStringList{"check1", "start"} << "1" << true;
-        QTest::newRow("second choice leaves the title behind") << QStringList{"check2", "start"} << "23" << true;
-        QTest::newRow("label chooses its row") << QStringList{"label5", "start"} << "1" << true;
-        QTest::newRow("first choice from behind Form2")
-            << QStringList{"label6", "start", "label5", "start"} << "12" << true;
-        QTest::newRow("back from Form1") << QStringList{"check1", "start", "back1"} << "3" << true;
-        QTest::newRow("back from Form2") << QStringList{"check2", "start", "back2"} << "3" << true;
-        QTest::newRow("advanced") << QStringList{"check1", "start", "back1", "develop"} << "4" << true;
-        QTest::newRow("back from Form4") << QStringList{"check2", "start", "back2", "develop", "back4"} << "3" << true;
-        QTest::newRow("start again") << QStringList{"check1", "start", "back1", "check2", "start"} << "2" << true;
+        QTest::newRow("start before a choice") << QStringList{"start 3"};
+        QTest::newRow("choosing alone") << QStringList{"check1 3", "check2 3", "label5 3", "label6 3", "check1 3"};
+        QTest::newRow("first choice, back, advanced, back")
+            << QStringList{"check1 3", "start 1+", "back1 3+", "develop 4+", "back4 3+"};
+        QTest::newRow("second choice leaves the title behind") << QStringList{"check2 3", "start 23+", "back2 3+"};
+        QTest::newRow("label chooses its row") << QStringList{"label5 3", "start 1+"};
+        QTest::newRow("first choice from behind Form2, back from Form1")
+            << QStringList{"label6 3", "start 23+", "label5 23+", "start 12+", "back1 3+"};
+        QTest::newRow("first choice from behind Form2, back from Form2")
+            << QStringList{"label6 3", "start 23+", "label5 23+", "start 12+", "back2 3+"};
+        QTest::newRow("advanced from behind Form2") << QStringList{"check2 3", "start 23+", "develop 4+", "back4 3+"};
+        QTest::newRow("back from Form4, then either start")
+            << QStringList{"check2 3", "start 23+", "back2 3+",  "develop 4+", "back4 3+",
+                           "start 2+", "back2 3+",  "check1 3+", "start 1+"};
+        QTest::newRow("start again") << QStringList{"check1 3", "start 1+", "back1 3+", "check2 3+", "start 2+"};
     }
     void clickSequences()
     {
         QFETCH(QStringList, steps);
-        QFETCH(QString, visible);
-        QFETCH(bool, developShown);
         Program program;
-        for (const QString& step : steps)
-            act(program, step);
-        QCOMPARE(visibleWindows(program), visible);
-        QCOMPARE(!program.form3.Command2.isHidden(), developShown);
+        for (const QString& step : steps) {
+            const QString action = step.section(' ', 0, 0);
+            act(program, action);
+            const QString shown = visibleWindows(program) + (program.form3.Command2.isHidden() ? "" : "+");
+            QVERIFY2(shown == step.section(' ', 1), qPrintable(QString("after %1: %2").arg(action, shown)));
+        }
     }
 
     void choosingARow_data()
@@ -146,6 +150,32 @@ private slots:
         QCOMPARE(visibleWindows(program), QString());
         QVERIFY(!program.form1.isLoaded());
         QVERIFY(!program.form2.isLoaded());
+        QVERIFY(forms::programEnded());
+    }
+
+    // Also after the program's end: every window opened first, then one closed.
+    void closingAnyWindowClosesAllFour_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"Form1", "Form2", "Form3", "Form4"})
+            QTest::newRow(window) << QString(window);
+    }
+    void closingAnyWindowClosesAllFour()
+    {
+        QFETCH(QString, window);
+        Program program;
+        for (const char* step : {"check2", "start", "back2", "develop"})
+            act(program, step);
+        forms::Form* all[] = {&program.form1, &program.form2, &program.form3, &program.form4};
+        for (forms::Form* form : all)
+            QVERIFY(form->isLoaded());
+        forms::Form* closing = windowNamed(program, window);
+        closing->Show();
+        closing->close();
+        for (forms::Form* form : all) {
+            QVERIFY2(!form->isVisible(), qPrintable(form->objectName() + " still shown"));
+            QVERIFY2(!form->isLoaded(), qPrintable(form->objectName() + " still open"));
+        }
         QVERIFY(forms::programEnded());
     }
 };

@@ -3,6 +3,7 @@
 #include "graphwindow.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 namespace quadshift {
@@ -18,6 +19,18 @@ inline QPoint graphPixel(const GraphWindow& window, double x, double y)
 inline QColor graphColor(GraphWindow& window, double x, double y)
 {
     return window.grab().toImage().pixelColor(graphPixel(window, x, y));
+}
+
+// The window's picture with its controls blacked out: what the drawing shows beside them.
+inline QImage pictureWithoutControls(QWidget& window)
+{
+    QImage image = window.grab().toImage();
+    QPainter painter(&image);
+    for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            painter.fillRect(control->geometry().adjusted(-2, -2, 2, 2), Qt::black);
+    }
+    return image;
 }
 
 inline void press(QWidget& control)

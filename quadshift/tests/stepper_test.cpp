@@ -131,15 +131,61 @@ private slots:
         QCOMPARE(after, before);
     }
 
-    void pressRedrawsWithTheNewValue()
+    void pressDrawsOnlyTheSteppedValue_data()
     {
+        QTest::addColumn<QString>("stepper");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("other"); // typed into the window's other box
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("stepped");
+        QTest::newRow("▲ of Form1") << "Form1.Text1"
+                                    << "2"
+                                    << "" << true << "2.5";
+        QTest::newRow("▼ of Form1") << "Form1.Text1"
+                                    << "2"
+                                    << "" << false << "1.5";
+        QTest::newRow("▲ of Form2") << "Form2.Text1"
+                                    << "1"
+                                    << "" << true << "1.5";
+        QTest::newRow("▼ of Form2") << "Form2.Text1"
+                                    << "-1"
+                                    << "" << false << "-1.5";
+        QTest::newRow("▲ of p") << "Form4.Text1"
+                                << "1"
+                                << "2" << true << "1.5";
+        QTest::newRow("▼ of p") << "Form4.Text1"
+                                << "1"
+                                << "-2" << false << "0.5";
+        QTest::newRow("▲ of q") << "Form4.Text4"
+                                << "1"
+                                << "2" << true << "1.5";
+        QTest::newRow("▼ of q") << "Form4.Text4"
+                                << "2"
+                                << "-1" << false << "1.5";
+    }
+    void pressDrawsOnlyTheSteppedValue()
+    {
+        QFETCH(QString, stepper);
+        QFETCH(QString, typed);
+        QFETCH(QString, other);
+        QFETCH(bool, up);
+        QFETCH(QString, stepped);
+        // The window shows the curves and arrows of the typed values when the learner presses.
         Program program;
-        program.form1.Show();
-        program.form1.Text1.setText("2");
-        QCOMPARE(graphColor(program.form1, 1.5, 4.75), QColor(Qt::white));
-        press(program.form1.Command1);
-        QCOMPARE(program.form1.Text1.text(), QString("2.5"));
-        QCOMPARE(graphColor(program.form1, 1.5, 4.75), QColor(Qt::red));
+        const Stepper s = stepperOf(program, stepper);
+        s.box->setText(typed);
+        if (s.other)
+            s.other->setText(other);
+        auto& form = static_cast<GraphWindow&>(*s.box->window());
+        form.Show();
+        press(up ? *s.up : *s.down);
+        QCOMPARE(s.box->text(), stepped);
+        // The window's own picture of the stepped value, drawn afresh when it is activated
+        // again: nothing of the old curves, markers or arrows may be left over.
+        const QImage pressed = pictureWithoutControls(form);
+        form.Hide();
+        form.Show();
+        QCOMPARE(pressed, pictureWithoutControls(form));
     }
 
     void pressKeepsADraggedView()
