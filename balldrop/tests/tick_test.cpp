@@ -285,9 +285,6 @@ private slots:
         QCOMPARE(printedRows(form), QList<int>{0}); // every two seconds now
         QCOMPARE(visibleTrailBalls(form), QList<int>{1});
     }
-
-    // Each ending runs the program's own event loop, as main does, with a guard that
-    // would end it with 1 after two seconds.
 };
 
 QTEST_MAIN(TickTest)
