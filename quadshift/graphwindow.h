@@ -60,7 +60,8 @@ protected:
     // A formula label, white behind its text, with its raised "2" over it, read aloud as `spoken`.
     static void StyleFormula(forms::Label& formula, forms::Label& exponent, const QString& spoken);
     // A stepper: the box of the value named `letter`, white with its text centred, whose
-    // ▲ and ▼ step it.
+    // ▲ and ▼ step it, also held down, with the arrow and page keys in the box and with
+    // the wheel over the stepper; Return in the box draws the value as typed.
     void ConnectStepper(forms::CommandButton& up, forms::TextBox& box, forms::CommandButton& down,
                         const QString& letter);
     // The press of a stepper button: steps the box's value and draws both parabolas anew.
