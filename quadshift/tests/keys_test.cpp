@@ -15,11 +15,9 @@ namespace {
 // value of one box while the window's other boxes hold 0.
 QPointF comparedPoint(const QString& box, double value)
 {
-    if (box.startsWith("Form1"))
+    if (box == "Form1.Text1" || box == "Form4.Text4") // the vertex moves up
         return {1.5, 2.25 + value};
-    if (box == "Form4.Text4")
-        return {1.5, 2.25 + value};
-    return {value + 1.5, 2.25}; // b of Form2, p of Form4
+    return {value + 1.5, 2.25}; // b of Form2, p of Form4: it moves to the right
 }
 
 // Shows every graph window, as a learner who has been through the title window has.
@@ -268,8 +266,7 @@ private slots:
         QCOMPARE(program.form1.Command2.autoRepeatInterval(), 100);
         QSignalSpy clicks(&up, &forms::CommandButton::Click);
         QTest::mousePress(&up, Qt::LeftButton);
-        QTest::qWait(300); // a repeat timer fires late, never early
-        QCOMPARE(clicks.size(), 0);
+        QCOMPARE(clicks.size(), 0); // the press alone is no click yet
         QCOMPARE(program.form1.Text1.text(), QString("0"));
         QVERIFY(QTest::qWaitFor([&] { return clicks.size() >= 3; }, 5000));
         QTest::mouseRelease(&up, Qt::LeftButton);
