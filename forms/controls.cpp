@@ -1,10 +1,16 @@
 #include "controls.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace forms {
 
@@ -18,6 +24,57 @@ void setUp(Widget& control, const QString& name, const Twips& where, const QStri
     control.setFont(makeFont(font));
     control.setAccessibleName(caption);
 }
+
+constexpr int leastStretch = 75; // letters narrowed to fit keep three quarters of their width
+
+// Outlines and focus marks stand out from the light backgrounds of the layouts at a
+// contrast of 3 : 1 and more.
+QColor outlineOn(const QColor& background)
+{
+    return background.darker(250);
+}
+
+QColor focusMarkColor(const QPalette& palette)
+{
+    return palette.color(QPalette::Highlight).darker(125); // the style's own focus outline
+}
+
+// Whether the control has the focus and its window shows where the focus is.
+bool showsFocus(const QStyleOption& option)
+{
+    return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+}
+
+// The mark of the focused control: a ring two pixels wide along the inside of the area.
+void drawFocusMark(QPainter& painter, const QRect& area, const QPalette& palette)
+{
+    painter.setPen(QPen(focusMarkColor(palette), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
+}
+
+class WheelNotches : public QObject {
+public:
+    WheelNotches(QObject* owner, std::function<void(int)> turned) : QObject(owner), turned_(std::move(turned)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return QObject::eventFilter(watched, event);
+        // A fine-grained wheel sends parts of a notch; they add up.
+        eighthsOfDegrees_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int notches = eighthsOfDegrees_ / QWheelEvent::DefaultDeltasPerStep;
+        eighthsOfDegrees_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+        for (int i = 0; i < std::abs(notches); ++i)
+            turned_(notches > 0 ? 1 : -1);
+        return true;
+    }
+
+private:
+    std::function<void(int)> turned_;
+    int eighthsOfDegrees_ = 0;
+};
 
 } // namespace
 
@@ -44,6 +101,17 @@ void setFocusOrder(std::initializer_list<QWidget*> controls)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+    // Left alone, the window would open on the first control it was built with.
+    const auto first = std::find_if(controls.begin(), controls.end(), [](QWidget* c) { return !c->isHidden(); });
+    if (first != controls.end())
+        (*first)->setFocus();
+}
+
+void onWheelNotches(std::initializer_list<QWidget*> controls, const std::function<void(int)>& turned)
+{
+    auto* notches = new WheelNotches(*controls.begin(), turned);
+    for (QWidget* control : controls)
+        control->installEventFilter(notches);
 }
 
 Label::Label(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
@@ -76,7 +144,7 @@ void Label::fitCaption()
     narrowed.setStretch(QFont::Unstretched);
     const double natural = QFontMetricsF(narrowed).horizontalAdvance(text());
     if (natural > width() && natural > 0)
-        narrowed.setStretch(qMax(75, int(100 * width() / natural)));
+        narrowed.setStretch(qMax(leastStretch, int(100 * width() / natural)));
     setFont(narrowed);
 }
 
@@ -129,27 +197,53 @@ CommandButton::CommandButton(QWidget* container, const QString& name, const Twip
 
 void CommandButton::setBackColor(const QColor& color)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Button, color);
-    setPalette(palette);
+    backColor_ = color;
+    update();
 }
 
-// A caption too wide for its button breaks into centred lines, as the layouts expect.
-void CommandButton::paintEvent(QPaintEvent* event)
+void CommandButton::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
+    const bool focused = showsFocus(option);
+    option.state &= ~QStyle::State_HasFocus; // marked below, more clearly than the style marks it
+    QStylePainter painter(this);
     const QRect textArea = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    if (option.fontMetrics.horizontalAdvance(option.text) <= textArea.width()) {
-        QPushButton::paintEvent(event);
+    if (backColor_ || option.fontMetrics.horizontalAdvance(option.text) > textArea.width()) {
+        // A caption too wide for its button breaks into centred lines, as the layouts expect.
+        const QString caption = option.text;
+        option.text.clear();
+        if (backColor_)
+            paintFlat(painter, option);
+        else
+            painter.drawControl(QStyle::CE_PushButton, option);
+        painter.drawItemText(textArea, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                             isEnabled(), caption, QPalette::ButtonText);
+    } else {
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+    if (focused)
+        drawFocusMark(painter, rect(), palette());
+}
+
+// The style would shade the colour into a gradient that never reaches it.
+void CommandButton::paintFlat(QPainter& painter, const QStyleOptionButton& option) const
+{
+    const bool pressed = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    painter.fillRect(rect(), pressed ? backColor_->darker(125) : *backColor_);
+    painter.setPen(outlineOn(*backColor_));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
         return;
     }
-    const QString caption = option.text;
-    option.text.clear();
-    QStylePainter painter(this);
-    painter.drawControl(QStyle::CE_PushButton, option);
-    painter.drawItemText(textArea, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
-                         caption, QPalette::ButtonText);
+    if (!event->isAutoRepeat()) // holding Enter down presses once
+        click();
 }
 
 CheckBox::CheckBox(QWidget* container, const QString& name, const Twips& where, const QString& caption,
@@ -160,11 +254,87 @@ CheckBox::CheckBox(QWidget* container, const QString& name, const Twips& where, 
     connect(this, &QCheckBox::clicked, this, &CheckBox::Click);
 }
 
+bool CheckBox::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
+// The style's outline of the tick box is too pale on white, and its focus mark fainter
+// still.
+void CheckBox::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const bool focused = showsFocus(option);
+    option.state &= ~QStyle::State_HasFocus;
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_CheckBox, option);
+    const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    painter.setPen(outlineOn(palette().color(QPalette::Window)));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    if (focused)
+        drawFocusMark(painter, rect(), palette());
+}
+
 TextBox::TextBox(QWidget* container, const QString& name, const Twips& where, const QString& text, const FontSpec& font)
     : QLineEdit(text, container)
 {
     setUp(*this, name, where, text, font);
     setTextMargins(0, 0, 0, 0);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
+}
+
+void TextBox::setText(const QString& text)
+{
+    QLineEdit::setText(text);
+    setCursorPosition(0); // a text too long to show whole shows its start
+}
+
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    if (showsFocus(panel)) {
+        QPainter painter(this);
+        drawFocusMark(painter, rect(), palette());
+    }
+}
+
+void TextBox::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && font() != shown_) {
+        given_ = font();
+        fitText();
+    }
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void TextBox::fitText()
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    // QLineEdit scrolls a text that does not fit its contents with two pixels free on
+    // either side and one for the cursor.
+    const int room = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).width() - 2 * 2;
+    auto fits = [&](const QFont& font) { return qRound(QFontMetricsF(font).horizontalAdvance(text())) + 1 <= room; };
+    QFont shown = given_;
+    const int full = given_.pixelSize() > 0 ? given_.pixelSize() : QFontInfo(given_).pixelSize();
+    const int least = (full * 3 + 4) / 5; // 60 %, rounded up
+    for (int pixels = full; pixels > least && !fits(shown);)
+        shown.setPixelSize(--pixels);
+    // At the smallest size the letters narrow as well, as far as a label's do.
+    for (int stretch = QFont::Unstretched; stretch > leastStretch && !fits(shown);)
+        shown.setStretch(--stretch);
+    shown_ = shown;
+    if (shown != font())
+        setFont(shown);
 }
 
 Frame::Frame(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
@@ -184,6 +354,18 @@ OptionButton::OptionButton(Frame& frame, const QString& name, const Twips& where
         if (chosen)
             emit Click();
     });
+}
+
+void OptionButton::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const bool focused = showsFocus(option);
+    option.state &= ~QStyle::State_HasFocus; // the style's focus mark is faint
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_RadioButton, option);
+    if (focused)
+        drawFocusMark(painter, rect(), palette());
 }
 
 PictureBox::PictureBox(QWidget* container, const QString& name, const Twips& where, const QString& svgResource,

@@ -11,10 +11,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace forms {
 
@@ -25,8 +28,12 @@ namespace forms {
 void place(QWidget& control, const Twips& where);
 // Fills the control's background with the colour.
 void setBackColor(QWidget& control, const QColor& color);
-// The keyboard focus moves through the controls in this order.
+// The keyboard focus moves through the controls in this order, and the window opens with
+// it on the first of them that is not hidden.
 void setFocusOrder(std::initializer_list<QWidget*> controls);
+// Each whole notch the mouse wheel turns over any of the controls calls `turned`, with 1
+// for a notch away from the user and -1 for one towards.
+void onWheelNotches(std::initializer_list<QWidget*> controls, const std::function<void(int)>& turned);
 
 class Label : public QLabel {
     Q_OBJECT
@@ -61,6 +68,7 @@ public:
     CommandButton(QWidget* container, const QString& name, const Twips& where, const QString& caption,
                   const FontSpec& font);
 
+    // Painted flat in exactly this colour from now on.
     void setBackColor(const QColor& color);
 
 signals:
@@ -68,6 +76,12 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override; // Return and Enter press it, as Space does
+
+private:
+    void paintFlat(QPainter& painter, const QStyleOptionButton& option) const;
+
+    std::optional<QColor> backColor_;
 };
 
 class CheckBox : public QCheckBox {
@@ -81,13 +95,32 @@ public:
 
 signals:
     void Click();
+
+protected:
+    bool hitButton(const QPoint& pos) const override; // the whole control takes the click
+    void paintEvent(QPaintEvent* event) override;
 };
 
+// A text too wide for the box at its font is shown smaller, to 60 % of the font's size at
+// the least, and then narrower, so that a value is read whole rather than cut off.
 class TextBox : public QLineEdit {
     Q_OBJECT
 
 public:
     TextBox(QWidget* container, const QString& name, const Twips& where, const QString& text, const FontSpec& font);
+
+    void setText(const QString& text); // and shows the text from its start
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitText();
+
+    QFont given_; // the font the box was given, which fitting only ever shrinks
+    QFont shown_; // the font fitting chose for the text
 };
 
 // A frame whose option buttons exclude one another.
@@ -114,6 +147,9 @@ public:
 
 signals:
     void Click(); // the button has just become the chosen one
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A picture shown at its natural size from the top-left corner, cut off at the box's

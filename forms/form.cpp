@@ -122,6 +122,9 @@ bool Form::event(QEvent* event)
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The style marks the focused control only once the keyboard has moved the focus, and
+    // Qt forgets that at every showing; a learner on the keyboard alone needs the mark at once.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!shownOnce_) {
         shownOnce_ = true;
         surface_.resize(size());

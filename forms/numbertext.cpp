@@ -10,6 +10,27 @@ namespace forms {
 
 namespace {
 
+// Full-width forms an input method types for a number's characters count as the ASCII
+// ones; nothing else is folded, so "²" stays no digit.
+QChar asciiForm(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\u3000': // ideographic space
+        return u' ';
+    case u'\u2212': // minus sign
+        return u'-';
+    case u'＋':
+    case u'－':
+    case u'．':
+    case u'，':
+    case u'ｅ':
+    case u'Ｅ':
+        return QChar(c.unicode() - 0xFEE0);
+    default:
+        return c >= u'０' && c <= u'９' ? QChar(c.unicode() - 0xFEE0) : c;
+    }
+}
+
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
@@ -50,8 +71,10 @@ long leadingDigitExponent(const std::string& number)
 
 } // namespace
 
-double leadingNumber(QStringView text)
+double leadingNumber(QStringView typed)
 {
+    QString text(typed.size(), Qt::Uninitialized);
+    std::transform(typed.begin(), typed.end(), text.begin(), asciiForm);
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && isBlank(text[i]))

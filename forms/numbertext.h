@@ -6,9 +6,10 @@
 namespace forms {
 
 // Reads the number a text begins with: leading blanks, an optional sign, digits with at
-// most one decimal point and an optional exponent. Text that does not begin with a
-// number gives 0; a number beyond the range of a double gives the largest finite value
-// of its sign.
+// most one decimal point and an optional exponent. The full-width digits, signs, point,
+// "ｅ"/"Ｅ" and the ideographic space, and the minus sign U+2212, count as their ASCII
+// forms. Text that does not begin with a number gives 0; a number beyond the range of a
+// double gives the largest finite value of its sign.
 double leadingNumber(QStringView text);
 
 // The standard number-to-text form: up to 15 significant digits, no trailing zeros,

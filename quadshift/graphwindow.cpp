@@ -4,6 +4,7 @@
 #include "form3.h"
 #include "numbertext.h"
 
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +22,8 @@ constexpr int markerWidth = 20;
 constexpr double maxGridLines = 100000; // far more than any screen has pixels
 constexpr double headBack = 0.5;
 constexpr double headSide = 0.3;
+constexpr int repeatDelay = 400;    // ms a stepper button is held before it repeats
+constexpr int repeatInterval = 100; // ms between its repeats
 
 const QColor arrowGreen = forms::rgbColor(0x0000FF00);
 const QColor arrowBlue = forms::rgbColor(0x00FF0000);
@@ -63,6 +66,24 @@ void GraphWindow::ConnectStepper(forms::CommandButton& up, forms::TextBox& box, 
     down.setAccessibleName(QStringLiteral("%1 を %2 減らす").arg(letter, step));
     connect(&up, &forms::CommandButton::Click, this, [this, &box] { StepValue(box, stepperStep); });
     connect(&down, &forms::CommandButton::Click, this, [this, &box] { StepValue(box, -stepperStep); });
+    // As in a spin box: a held button goes on stepping, the arrow and page keys in the box
+    // and the wheel over the stepper press its buttons, and Return draws the typed value.
+    for (forms::CommandButton* button : {&up, &down}) {
+        button->setAutoRepeat(true);
+        button->setAutoRepeatDelay(repeatDelay);
+        button->setAutoRepeatInterval(repeatInterval);
+    }
+    for (const auto& [key, button] : {std::pair{Qt::Key_Up, &up}, std::pair{Qt::Key_PageUp, &up},
+                                      std::pair{Qt::Key_Down, &down}, std::pair{Qt::Key_PageDown, &down}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), &box);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    }
+    forms::onWheelNotches({&box, &up, &down}, [&up, &down](int notch) { (notch > 0 ? up : down).click(); });
+    connect(&box, &QLineEdit::returnPressed, this, [this] {
+        Cls();
+        DrawParabolas();
+    });
 }
 
 void GraphWindow::FinishLayout(const forms::Twips& check1, const forms::Twips& check2)

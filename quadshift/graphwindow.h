@@ -61,7 +61,9 @@ protected:
     // `spoken` (the "2" with it).
     static void StyleFormula(forms::Label& formula, forms::Label& exponent, const QString& spoken);
     // A stepper: the box of the value named `letter`, white with its text centred, whose
-    // ▲ and ▼ step it; each button is read by what it does to the value.
+    // ▲ and ▼ step it, also held down, with the arrow and page keys in the box and with
+    // the wheel over the stepper; Return in the box draws the value as typed. Each button
+    // is read by what it does to the value.
     void ConnectStepper(forms::CommandButton& up, forms::TextBox& box, forms::CommandButton& down,
                         const QString& letter);
     // The press of a stepper button: steps the box's value and draws both parabolas anew.

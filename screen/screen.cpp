@@ -22,9 +22,36 @@ constexpr int pollInterval = 20; // ms
 // Until the program sets its window coordinates, they are the pixels of the default size.
 const QRectF defaultWindow(0, 0, 800, 720);
 
+// Printable ASCII, and the full-width characters that stand for it in a number.
 bool isTypable(QChar key)
 {
-    return key.unicode() >= 0x20 && key.unicode() < 0x7F;
+    const char16_t ascii = asciiForm(key).unicode();
+    return ascii >= 0x20 && ascii < 0x7F;
+}
+
+// Keys that give no character but that a learner asked for "any key" presses all the
+// same. F11 is the window's full-screen key, and Alt, Ctrl or Meta with a key are the
+// desktop's, not the program's.
+bool isKeyWithoutCharacter(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Insert:
+        return true;
+    case Qt::Key_F11:
+        return false;
+    default:
+        return event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F35;
+    }
 }
 
 } // namespace
@@ -122,14 +149,14 @@ void Screen::PsINPUT(std::initializer_list<std::reference_wrapper<float>> variab
                 break;
             }
             ++lineReadings_;
-            rewriteInput(start, line, {});
             line.clear();
+            rewriteInput(start, line);
         } else if (key == u'\b') {
             if (!line.isEmpty()) {
-                rewriteInput(start, line, line.chopped(1));
                 line.chop(1);
+                rewriteInput(start, line);
             }
-        } else if (isTypable(key) && text_.hasRoomFor(1)) {
+        } else if (isTypable(key) && text_.hasRoomFor(cellWidth(key.unicode()))) {
             line += key;
             text_.print(key, textColour_);
             update();
@@ -141,10 +168,14 @@ void Screen::PsINPUT(std::initializer_list<std::reference_wrapper<float>> variab
     emit textChanged();
 }
 
-void Screen::rewriteInput(QPoint start, const QString& shown, const QString& line)
+void Screen::rewriteInput(QPoint start, const QString& line)
 {
+    // Every cell from the start to the cursor, which counts the two of a full-width
+    // character and a cell left empty where one went on at the next row.
+    const QPoint end = text_.cursor();
+    const int shownCells = (end.y() - start.y()) * TextGrid::columns + end.x() - start.x();
     text_.locate(start.x(), start.y());
-    text_.print(QString(shown.size(), u' '), textColour_);
+    text_.print(QString(shownCells, u' '), textColour_);
     text_.locate(start.x(), start.y());
     text_.print(line, textColour_);
     update();
@@ -269,11 +300,11 @@ void Screen::keyPressEvent(QKeyEvent* event)
         keys_ += u'\b';
         break;
     default:
-        if (event->text().isEmpty()) {
+        if (event->text().isEmpty() && !isKeyWithoutCharacter(*event)) {
             QWidget::keyPressEvent(event);
             return;
         }
-        keys_ += event->text();
+        keys_ += event->text().isEmpty() ? QString(keyWithoutCharacter) : event->text();
     }
     sleep_.quit();
 }

@@ -41,7 +41,10 @@ public:
     // Reads a line of as many comma-separated numbers as there are variables. A line
     // that does not hold them is erased and asked for again after the same prompt.
     void PsINPUT(std::initializer_list<std::reference_wrapper<float>> variables);
+    // The key's character; a key that gives none, such as an arrow or an F-key, is
+    // handed on as keyWithoutCharacter.
     QString PfINKEY24();
+    static constexpr QChar keyWithoutCharacter = u'\0';
     void PsLINE(float x1, float y1, float x2, float y2, int colour);
     // `ratio` is the height of the ellipse over its width.
     void PsCIRCLE(float x, float y, float radius, int colour, float ratio);
@@ -77,7 +80,8 @@ private:
     void drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const;
     void awaitKey();
     QChar nextKey();
-    void rewriteInput(QPoint start, const QString& shown, const QString& line);
+    // Erases what the line shows from `start` to the cursor and shows `line` instead.
+    void rewriteInput(QPoint start, const QString& line);
 
     GraphicsLayer graphics_;
     TextGrid text_;

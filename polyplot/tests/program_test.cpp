@@ -1,50 +1,11 @@
-#include "program.h"
-#include "screen_picture.h"
+#include "learner.h"
 
-#include <QTest>
 #include <QTimer>
-#include <algorithm>
-#include <functional>
-#include <stdexcept>
 #include <tuple>
 
-using screen::Screen;
-using namespace screenpicture;
-using screen::TextGrid;
+using namespace learner;
 
 namespace {
-
-const QString prompt = QStringLiteral("係数を高い次数から順に入力して下さい。（例 0,1,0,-9,0）");
-const QStringList menu = {QStringLiteral("キーを"), QStringLiteral("押して"), QStringLiteral("下さい。"),
-                          QStringLiteral("(終了:1)"), QStringLiteral("(消去:9)")};
-
-// What the screen shows while the program waits for a key.
-struct Moment {
-    QImage picture;
-    TextGrid text;
-    std::vector<screen::Shape> shapes;
-};
-
-struct Run {
-    int status = -1;
-    QList<Moment> moments;
-    bool closedByLearner = false;
-    qsizetype circles = 0; // drawn when the program ended
-};
-
-using Step = std::function<void(Screen&)>;
-
-Step type(const QString& keys)
-{
-    return [keys](Screen& screen) { QTest::keyClicks(&screen, keys); };
-}
-
-qsizetype circlesDrawn(const Screen& screen)
-{
-    const auto& shapes = screen.graphicsLayer().shapes();
-    return std::count_if(shapes.begin(), shapes.end(),
-                         [](const screen::Shape& shape) { return std::holds_alternative<screen::Ellipse>(shape); });
-}
 
 // Types `keys` and then, once the curve has begun, does `action` while the circles are being drawn.
 Step typeThenWhilePlotting(const QString& keys, std::function<void(Screen&)> action)
@@ -61,45 +22,6 @@ Step typeThenWhilePlotting(const QString& keys, std::function<void(Screen&)> act
         poll->start(0);
         QTest::keyClicks(&screen, keys);
     };
-}
-
-// Runs the program as a learner would: at each wait for a key the screen is noted and the
-// next step done. When the steps are used up the learner closes the window, so a run ends.
-Run runProgram(const QList<Step>& steps)
-{
-    Screen screen;
-    screen.show();
-    Run run;
-    QObject::connect(&screen, &Screen::waitingForKey, &screen, [&] {
-        if (run.closedByLearner) // fail rather than hang
-            throw std::runtime_error("the program still waits for a key after its window was closed");
-        run.moments.append({screen.grab().toImage(), screen.textLayer(), screen.graphicsLayer().shapes()});
-        if (run.moments.size() > steps.size()) {
-            run.closedByLearner = true;
-            screen.close();
-        } else {
-            steps[run.moments.size() - 1](screen);
-        }
-    });
-    run.status = polyplot::Program(screen).run();
-    run.circles = circlesDrawn(screen);
-    return run;
-}
-
-bool anyPixel(const QImage& image, QRect area, const std::function<bool(QColor)>& test)
-{
-    area &= image.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (test(image.pixelColor(x, y)))
-                return true;
-    return false;
-}
-
-// Whether a circle is drawn within about two window units of the point.
-bool circleNear(const QImage& image, double wx, double wy)
-{
-    return anyPixel(image, QRect(pixel(wx, wy) - QPoint(3, 3), QSize(7, 7)), isMagenta);
 }
 
 // The pixels of the text cells from `column`, `row`, `columns` wide and `rows` high, at the
@@ -149,20 +71,6 @@ const Run& steepLine()
 {
     static const Run run = runProgram({type("x"), type("0,0,0,15,0\r")});
     return run;
-}
-
-bool showsMenu(const TextGrid& grid)
-{
-    for (int i = 0; i < menu.size(); ++i)
-        if (rowText(grid, 3 + i) != menu[i])
-            return false;
-    return true;
-}
-
-bool gridIsIntact(const QImage& image)
-{
-    return image.pixelColor(pixel(120, 100)) == Qt::cyan && image.pixelColor(pixel(120, 110)) == Qt::white
-           && image.pixelColor(pixel(140, 55)) == Qt::white && image.pixelColor(pixel(300, 55)) == Qt::cyan;
 }
 
 } // namespace

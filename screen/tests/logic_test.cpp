@@ -19,9 +19,20 @@ private slots:
         QTest::addColumn<QList<float>>("numbers");
         const QList<float> none;
         QTest::newRow("example line") << "0,0,0,2,1" << true << QList<float>{0, 0, 0, 2, 1};
+        QTest::newRow("full-width example line") << "０，０，０，２，１" << true << QList<float>{0, 0, 0, 2, 1};
+        QTest::newRow("prompt's example") << "0,1,0,-9,0" << true << QList<float>{0, 1, 0, -9, 0};
+        QTest::newRow("full-width prompt's example") << "０，１，０，－９，０" << true << QList<float>{0, 1, 0, -9, 0};
+        QTest::newRow("minus sign") << "0,1,0,\u22129,0" << true << QList<float>{0, 1, 0, -9, 0};
+        QTest::newRow("full-width digits, ASCII commas") << "０,０,０,２,１" << true << QList<float>{0, 0, 0, 2, 1};
+        QTest::newRow("mixed widths") << "1２，0.５,０,0，3" << true << QList<float>{12, 0.5f, 0, 0, 3};
         QTest::newRow("blanks round numbers") << " 0 , 1 ,0,-9,0" << true << QList<float>{0, 1, 0, -9, 0};
+        QTest::newRow("ideographic spaces round numbers")
+            << "\u3000０\u3000，１\u3000,0,-9,0" << true << QList<float>{0, 1, 0, -9, 0};
         QTest::newRow("exponent") << "1e2,0,0,0,0" << true << QList<float>{100, 0, 0, 0, 0};
+        QTest::newRow("full-width exponent") << "１ｅ３,0,0,0,0" << true << QList<float>{1000, 0, 0, 0, 0};
         QTest::newRow("signs and points") << "+1.5,-.5,2.,3E-1,-0" << true << QList<float>{1.5f, -0.5f, 2, 0.3f, 0};
+        QTest::newRow("full-width signs and points")
+            << "＋１．５，－．５，２．，３Ｅ－１，－０" << true << QList<float>{1.5f, -0.5f, 2, 0.3f, 0};
         QTest::newRow("largest single") << "3.4e38,0,0,0,0" << true << QList<float>{3.4e38f, 0, 0, 0, 0};
         QTest::newRow("empty") << "" << false << none;
         QTest::newRow("too few") << "1,2,3,4" << false << none;
@@ -36,7 +47,10 @@ private slots:
         QTest::newRow("infinity") << "inf,0,0,0,0" << false << none;
         QTest::newRow("not a number") << "0,nan,0,0,0" << false << none;
         QTest::newRow("hexadecimal") << "0x10,0,0,0,0" << false << none;
-        QTest::newRow("full-width digits") << "０,０,０,２,１" << false << none;
+        QTest::newRow("full-width text") << "ａ，ｂ，ｃ，ｄ，ｅ" << false << none;
+        QTest::newRow("ideographic comma is no comma") << "0、1、0、-9、0" << false << none;
+        QTest::newRow("superscript two is no digit") << "²,0,0,0,0" << false << none;
+        QTest::newRow("blank inside full-width number") << "１\u3000０,2,3,4,5" << false << none;
     }
 
     void parsesInputLine()
