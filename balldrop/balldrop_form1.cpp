@@ -57,7 +57,7 @@ Form1::Form1()
     setObjectName(QStringLiteral("Form1"));
     setCaption(QStringLiteral("４．関数(r.Salvi)"));
     setClientArea({255, 735, 11460, 7590});
-    setFixedSize(size());
+    setSizable(false);
 
     Line1.setBorderWidth(2);
     // The option buttons take their frame's colour by showing it through.
