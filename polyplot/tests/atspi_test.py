@@ -8,7 +8,7 @@ from program_case import ProgramCase, main
 class Polyplot(ProgramCase):
     def test_one_window(self):
         self.assertEqual(self.app.get_name(), 'polyplot')
-        window = find(self.app, 'filler', 'polyplot')
+        window = find(self.app, 'filler', '多項式のグラフ')
         self.assertEqual(children(self.app), [window])
 
 
