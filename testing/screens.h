@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <initializer_list>
 
 namespace screens {
@@ -19,21 +20,21 @@ struct Screen {
 
 // The screens a school has, side by side: the room a 1366 × 768 laptop leaves a window
 // above a 48-pixel task bar, a 1920 × 1080 projector and a 3840 × 2160 interactive
-// board. The laptop, the first, is the primary screen.
+// whiteboard. The laptop is the primary screen.
 inline const Screen laptop{QStringLiteral("laptop"), QRect(0, 0, 1366, 720)};
 inline const Screen projector{QStringLiteral("projector"), QRect(1366, 0, 1920, 1080)};
-inline const Screen board{QStringLiteral("board"), QRect(3286, 0, 3840, 2160)};
+inline const Screen board{QStringLiteral("whiteboard"), QRect(3286, 0, 3840, 2160)};
 
-// Has the offscreen platform show these screens, the first of them the primary one; to be
-// called before the application is made, with a directory that lasts until it is.
+// Has the offscreen platform show these screens; to be called before the application is
+// made, with a directory that lasts until it is. The platform makes the screen whose name
+// comes first in alphabetical order the primary one.
 inline void useScreens(const QTemporaryDir& directory, std::initializer_list<Screen> list)
 {
     QString entries;
-    // The platform makes the last screen of its list the primary one.
-    for (auto screen = std::rbegin(list); screen != std::rend(list); ++screen) {
-        const QRect& g = screen->geometry;
+    for (const Screen& screen : list) {
+        const QRect& g = screen.geometry;
         entries += QStringLiteral(R"(%1{"name": "%2", "x": %3, "y": %4, "width": %5, "height": %6, "logicalDpi": 96})")
-                       .arg(entries.isEmpty() ? "" : ", ", screen->name)
+                       .arg(entries.isEmpty() ? "" : ", ", screen.name)
                        .arg(g.x())
                        .arg(g.y())
                        .arg(g.width())
@@ -45,6 +46,12 @@ inline void useScreens(const QTemporaryDir& directory, std::initializer_list<Scr
         || file.write(QStringLiteral(R"({"screens": [%1]})").arg(entries).toUtf8()) < 0)
         qFatal("cannot write %s", qPrintable(path));
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
+}
+
+// Moves a window onto a screen, near its top-left corner.
+inline void moveOnto(QWidget& window, const Screen& screen)
+{
+    window.move(screen.geometry.topLeft() + QPoint(10, 40));
 }
 
 } // namespace screens
