@@ -64,6 +64,8 @@ public:
     // Shows the window at 100 %, or at the largest step at which it fits its screen's
     // available area with its frame.
     void showFitted();
+    // Where the picture is shown in the window.
+    QRect pictureArea() const;
 
 signals:
     // The program is about to sleep until a key comes: the key queue is empty.
@@ -82,7 +84,6 @@ private:
     void setZoom(int percent);
     int largestFittingZoom(int atMost) const;
     QMargins frameMargins() const;
-    QRect pictureArea() const;
     void draw(const Shape& shape);
     void drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const;
     void awaitKey();
