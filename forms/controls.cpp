@@ -51,7 +51,7 @@ QStyle* zoomedMarks()
         style = new ZoomedMarks(QStyleFactory::create(QApplication::style()->name()));
         style->setParent(qApp); // lasts as long as the widgets that use it
     }
-    return style;
+    return style.data();
 }
 
 } // namespace
