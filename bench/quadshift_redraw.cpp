@@ -68,9 +68,8 @@ double floorSeconds(QSize size)
 // The time of one iteration as a multiple of the floor measured now.
 void reportFloorMultiple(benchmark::State& state)
 {
-    state.counters["toFloor"] = benchmark::Counter(floorSeconds(sizeOf(state)),
-                                                   benchmark::Counter::kIsIterationInvariantRate
-                                                       | benchmark::Counter::kInvert);
+    state.counters["toFloor"] = benchmark::Counter(
+        floorSeconds(sizeOf(state)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // At 100 %, and zoomed so that the client area covers the same device pixels.
