@@ -58,7 +58,7 @@ Form1::Form1()
     setObjectName(QStringLiteral("Form1"));
     setCaption(QStringLiteral("４．関数(r.Salvi)"));
     setClientArea({255, 735, 11460, 7590});
-    setFixedSize(size());
+    setSizable(false);
     Picture1.setAccessibleName(QStringLiteral("斜塔の上からボールを落とす人"));
     Picture2.setAccessibleName(QStringLiteral("ボールを見上げる子ども"));
     forms::readPrintedTexts(*this);

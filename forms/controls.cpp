@@ -1,10 +1,14 @@
 #include "controls.h"
 
 #include <QFontInfo>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
@@ -16,12 +20,9 @@ namespace forms {
 
 namespace {
 
-template <class Widget>
-void setUp(Widget& control, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
+void setUp(QWidget& control, const QString& name, const QString& caption)
 {
     control.setObjectName(name);
-    place(control, where);
-    control.setFont(makeFont(font));
     control.setAccessibleName(caption);
 }
 
@@ -76,11 +77,68 @@ private:
     int eighthsOfDegrees_ = 0;
 };
 
+// The application's style, with the tick boxes and choice marks of check boxes and option
+// buttons as large as their zoom makes them.
+class ZoomedMarks : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        const auto* control = dynamic_cast<const LaidOut*>(widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return control ? qRound(size * control->zoom()) : size;
+        default:
+            return size;
+        }
+    }
+};
+
+QStyle* zoomedMarks()
+{
+    static QPointer<ZoomedMarks> style;
+    if (!style) {
+        style = new ZoomedMarks(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp); // lasts as long as the widgets that use it
+    }
+    return style.data();
+}
+
 } // namespace
 
-void place(QWidget& control, const Twips& where)
+LaidOut::LaidOut(QWidget& control, const Twips& where, std::optional<FontSpec> font)
+    : control_(control), place_(where), font_(std::move(font))
 {
-    control.setGeometry(toPixels(where));
+    control_.setGeometry(toPixels(place_));
+    if (font_)
+        control_.setFont(makeFont(*font_));
+}
+
+void LaidOut::setPlace(const Twips& where)
+{
+    place_ = where;
+    control_.setGeometry(toPixels(place_, zoom_).translated(offset_));
+}
+
+void LaidOut::setZoom(double zoom, QPoint offset)
+{
+    if (zoom == zoom_ && offset == offset_)
+        return;
+    const bool newFont = zoom != zoom_;
+    zoom_ = zoom;
+    offset_ = offset;
+    control_.setGeometry(toPixels(place_, zoom_).translated(offset_));
+    if (font_ && newFont) {
+        control_.setFont(makeFont(*font_, zoom_));
+        fontChanged();
+    }
 }
 
 void setBackColor(QWidget& control, const QColor& color)
@@ -115,9 +173,9 @@ void onWheelNotches(std::initializer_list<QWidget*> controls, const std::functio
 }
 
 Label::Label(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
-    : QLabel(caption, container)
+    : QLabel(caption, container), LaidOut(*this, where, font)
 {
-    setUp(*this, name, where, caption, font);
+    setUp(*this, name, caption);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
     setIndent(0);
@@ -155,6 +213,14 @@ void Label::resizeEvent(QResizeEvent* event)
         fitCaption();
 }
 
+void Label::fontChanged()
+{
+    if (autoSize_)
+        adjustSize();
+    else
+        fitCaption();
+}
+
 void Label::setTransparent()
 {
     setAutoFillBackground(false);
@@ -189,9 +255,9 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 
 CommandButton::CommandButton(QWidget* container, const QString& name, const Twips& where, const QString& caption,
                              const FontSpec& font)
-    : QPushButton(caption, container)
+    : QPushButton(caption, container), LaidOut(*this, where, font)
 {
-    setUp(*this, name, where, caption, font);
+    setUp(*this, name, caption);
     connect(this, &QPushButton::clicked, this, &CommandButton::Click);
 }
 
@@ -248,9 +314,10 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
 
 CheckBox::CheckBox(QWidget* container, const QString& name, const Twips& where, const QString& caption,
                    const FontSpec& font)
-    : QCheckBox(caption, container)
+    : QCheckBox(caption, container), LaidOut(*this, where, font)
 {
-    setUp(*this, name, where, caption, font);
+    setUp(*this, name, caption);
+    setStyle(zoomedMarks());
     connect(this, &QCheckBox::clicked, this, &CheckBox::Click);
 }
 
@@ -277,10 +344,12 @@ void CheckBox::paintEvent(QPaintEvent*)
 }
 
 TextBox::TextBox(QWidget* container, const QString& name, const Twips& where, const QString& text, const FontSpec& font)
-    : QLineEdit(text, container)
+    : QLineEdit(text, container), LaidOut(*this, where, font)
 {
-    setUp(*this, name, where, text, font);
+    setUp(*this, name, text);
     setTextMargins(0, 0, 0, 0);
+    given_ = QLineEdit::font(); // set by the layout before this box could follow font changes
+    fitText();
     connect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
 }
 
@@ -338,17 +407,18 @@ void TextBox::fitText()
 }
 
 Frame::Frame(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
-    : QGroupBox(caption, container)
+    : QGroupBox(caption, container), LaidOut(*this, where, font)
 {
-    setUp(*this, name, where, caption, font);
+    setUp(*this, name, caption);
     choices_.setExclusive(true);
 }
 
 OptionButton::OptionButton(Frame& frame, const QString& name, const Twips& where, const QString& caption,
                            const FontSpec& font)
-    : QRadioButton(caption, &frame)
+    : QRadioButton(caption, &frame), LaidOut(*this, where, font)
 {
-    setUp(*this, name, where, caption, font);
+    setUp(*this, name, caption);
+    setStyle(zoomedMarks());
     frame.choices().addButton(this);
     connect(this, &QRadioButton::toggled, this, [this](bool chosen) {
         if (chosen)
@@ -370,10 +440,9 @@ void OptionButton::paintEvent(QPaintEvent*)
 
 PictureBox::PictureBox(QWidget* container, const QString& name, const Twips& where, const QString& svgResource,
                        QSize naturalPixels)
-    : QWidget(container), picture_(svgResource), natural_(naturalPixels)
+    : QWidget(container), LaidOut(*this, where, std::nullopt), picture_(svgResource), natural_(naturalPixels)
 {
     setObjectName(name);
-    place(*this, where);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
@@ -381,7 +450,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base)); // the system's window colour
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF picture(QPointF(0, 0), natural_);
+    const QRectF picture(QPointF(0, 0), QSizeF(natural_) * zoom());
     painter.setClipRect(picture); // whatever the source draws past its own size is not part of the picture
     picture_.render(&painter, picture);
 }

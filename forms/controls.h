@@ -24,8 +24,33 @@ namespace forms {
 // Every control is made with its name (its objectName), its place in its container in
 // twips, and where it has one, its caption and font.
 
-// Puts a control at its place in its container, given in twips.
-void place(QWidget& control, const Twips& where);
+// What a control keeps of its layout, so that its window can show it at any zoom: its
+// place in its container, in twips, and its font.
+class LaidOut {
+public:
+    LaidOut(const LaidOut&) = delete;
+    LaidOut& operator=(const LaidOut&) = delete;
+    virtual ~LaidOut() = default;
+
+    void setPlace(const Twips& where);
+    // Shows the control at `zoom` times its place, moved by `offset` pixels, with its font
+    // made afresh at `zoom` times its size.
+    void setZoom(double zoom, QPoint offset);
+    double zoom() const { return zoom_; }
+
+protected:
+    LaidOut(QWidget& control, const Twips& where, std::optional<FontSpec> font);
+    // What the control fits to its font once it is made afresh.
+    virtual void fontChanged() {}
+
+private:
+    QWidget& control_;
+    Twips place_;
+    std::optional<FontSpec> font_;
+    double zoom_ = 1;
+    QPoint offset_;
+};
+
 // Fills the control's background with the colour.
 void setBackColor(QWidget& control, const QColor& color);
 // The keyboard focus moves through the controls in this order, and the window opens with
@@ -35,7 +60,7 @@ void setFocusOrder(std::initializer_list<QWidget*> controls);
 // for a notch away from the user and -1 for one towards.
 void onWheelNotches(std::initializer_list<QWidget*> controls, const std::function<void(int)>& turned);
 
-class Label : public QLabel {
+class Label : public QLabel, public LaidOut {
     Q_OBJECT
 
 public:
@@ -54,6 +79,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void fontChanged() override;
 
 private:
     void fitCaption();
@@ -61,7 +87,7 @@ private:
     bool autoSize_ = false;
 };
 
-class CommandButton : public QPushButton {
+class CommandButton : public QPushButton, public LaidOut {
     Q_OBJECT
 
 public:
@@ -84,7 +110,7 @@ private:
     std::optional<QColor> backColor_;
 };
 
-class CheckBox : public QCheckBox {
+class CheckBox : public QCheckBox, public LaidOut {
     Q_OBJECT
 
 public:
@@ -103,7 +129,7 @@ protected:
 
 // A text too wide for the box at its font is shown smaller, to 60 % of the font's size at
 // the least, and then narrower, so that a value is read whole rather than cut off.
-class TextBox : public QLineEdit {
+class TextBox : public QLineEdit, public LaidOut {
     Q_OBJECT
 
 public:
@@ -124,7 +150,7 @@ private:
 };
 
 // A frame whose option buttons exclude one another.
-class Frame : public QGroupBox {
+class Frame : public QGroupBox, public LaidOut {
     Q_OBJECT
 
 public:
@@ -136,7 +162,7 @@ private:
     QButtonGroup choices_;
 };
 
-class OptionButton : public QRadioButton {
+class OptionButton : public QRadioButton, public LaidOut {
     Q_OBJECT
 
 public:
@@ -152,9 +178,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A picture shown at its natural size from the top-left corner, cut off at the box's
-// edges; it is drawn from its vector source at the screen's own resolution.
-class PictureBox : public QWidget {
+// A picture shown at its natural size, times the zoom, from the top-left corner, cut off
+// at the box's edges; it is drawn from its vector source at the screen's own resolution.
+class PictureBox : public QWidget, public LaidOut {
     Q_OBJECT
 
 public:

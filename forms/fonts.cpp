@@ -19,14 +19,14 @@ void mapDesignFonts()
 
 } // namespace
 
-QFont makeFont(const FontSpec& wanted)
+QFont makeFont(const FontSpec& wanted, double zoom)
 {
     mapDesignFonts();
     QFont font;
     if (!wanted.family.isEmpty())
         font.setFamily(wanted.family);
     if (wanted.points > 0)
-        font.setPixelSize(qMax(1, qRound(wanted.points * 96.0 / 72.0)));
+        font.setPixelSize(qMax(1, qRound(wanted.points * 96.0 / 72.0 * zoom)));
     font.setBold(wanted.bold);
     return font;
 }

@@ -11,9 +11,9 @@ struct FontSpec {
     bool bold = false;
 };
 
-// The font at its point size, sized in logical pixels (96 per inch) so that layouts do
-// not depend on the screen's reported resolution. The Japanese design font names are
-// mapped onto installed fonts here, once.
-QFont makeFont(const FontSpec& wanted);
+// The font at its point size times the zoom, sized in logical pixels (96 per inch) so
+// that layouts do not depend on the screen's reported resolution. The Japanese design
+// font names are mapped onto installed fonts here, once.
+QFont makeFont(const FontSpec& wanted, double zoom = 1);
 
 } // namespace forms

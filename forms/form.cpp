@@ -1,12 +1,16 @@
 #include "form.h"
 
 #include "accessibility.h"
+#include "controls.h"
 #include "windowless.h"
+#include "zoom.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
 #include <algorithm>
 
 namespace forms {
@@ -16,6 +20,70 @@ namespace {
 Form* activeForm = nullptr; // the program's active window, as the program sees it
 int openForms = 0;
 bool ended = false;
+
+// A window manager's title bar and borders, as long as the window has not been shown and
+// its own are not known.
+constexpr QMargins assumedFrame(4, 32, 4, 4);
+
+// The zoom and full-screen keys and Ctrl with the mouse wheel, in every window of the
+// program, taken before any control (a text box) sees them.
+class DisplayKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::Wheel)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* form = widget ? qobject_cast<Form*>(widget->window()) : nullptr;
+        if (!form)
+            return false;
+        if (event->type() == QEvent::Wheel) {
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            if (!(wheel->modifiers() & Qt::ControlModifier))
+                return false;
+            for (int steps = wheelSteps(pendingTurn_, wheel->angleDelta().y()); steps != 0; steps -= steps > 0 ? 1 : -1)
+                steps > 0 ? form->zoomIn() : form->zoomOut();
+            return true;
+        }
+        switch (displayKey(*static_cast<QKeyEvent*>(event))) {
+        case DisplayKey::ZoomIn:
+            form->zoomIn();
+            return true;
+        case DisplayKey::ZoomOut:
+            form->zoomOut();
+            return true;
+        case DisplayKey::ActualSize:
+            form->zoomToActualSize();
+            return true;
+        case DisplayKey::ToggleFullScreen:
+            form->toggleFullScreen();
+            return true;
+        case DisplayKey::LeaveFullScreen:
+            if (!form->isFullScreen())
+                return false;
+            form->toggleFullScreen();
+            return true;
+        case DisplayKey::None:
+            break;
+        }
+        return false;
+    }
+
+private:
+    int pendingTurn_ = 0;
+};
+
+void takeDisplayKeys()
+{
+    static QPointer<DisplayKeys> keys;
+    if (!keys) {
+        keys = new DisplayKeys(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(keys);
+    }
+}
 
 } // namespace
 
@@ -31,11 +99,14 @@ bool programEnded()
 }
 
 Form::Form(QWidget* parent)
-    : QWidget(parent), surface_([this](const QRect& area) { update(area); }, [this] { emit printedTextsChanged(); })
+    : QWidget(parent), zoom_(programZoom().factor()),
+      surface_([this](const QRect& area) { update(toWidget(area)); }, [this] { emit printedTextsChanged(); })
 {
     installAccessibility();
     setMouseTracking(true); // moves without a button are events too
     setAttribute(Qt::WA_OpaquePaintEvent);
+    takeDisplayKeys();
+    connect(&programZoom(), &Zoom::changed, this, &Form::followZoom);
 }
 
 Form::~Form()
@@ -48,12 +119,22 @@ Form::~Form()
 
 void Form::setClientArea(const Twips& place)
 {
-    setGeometry(toPixels(place));
+    const QRect pixels = toPixels(place);
+    clientSize_ = pixels.size();
+    setGeometry(QRect(pixels.topLeft(), zoomedSize(clientSize_, zoom_)));
 }
 
 void Form::setClientSize(int widthTwips, int heightTwips)
 {
-    resize(toPixels({0, 0, widthTwips, heightTwips}).size());
+    clientSize_ = toPixels({0, 0, widthTwips, heightTwips}).size();
+    resize(zoomedSize(clientSize_, zoom_));
+}
+
+void Form::setSizable(bool sizable)
+{
+    sizable_ = sizable;
+    if (!sizable_)
+        setFixedSize(zoomedSize(clientSize_, zoom_));
 }
 
 void Form::Load()
@@ -62,13 +143,21 @@ void Form::Load()
         return;
     loaded_ = true;
     ++openForms;
-    surface_.resize(size());
+    fitToWindow();
+    surface_.resize(clientSize_);
     Form_Load();
 }
 
 void Form::Show()
 {
     Load();
+    // No window opens larger than its screen's available area.
+    if (!sizeIsHeld()) {
+        const int fitting = largestFittingZoom(programZoom().percent());
+        if (fitting < programZoom().percent())
+            programZoom().setPercent(fitting);
+        keepOnScreen();
+    }
     show();
     raise();
     activateWindow();
@@ -100,7 +189,144 @@ void Form::Unload()
 
 int Form::Width() const
 {
-    return frameGeometry().width() * twipsPerPixel;
+    // The frame does not grow with the zoom: the window as wide as at 100 %.
+    return (clientSize_.width() + frameGeometry().width() - width()) * twipsPerPixel;
+}
+
+void Form::zoomIn()
+{
+    zoomTo(stepAbove(programZoom().percent()));
+}
+
+void Form::zoomOut()
+{
+    zoomTo(stepBelow(programZoom().percent()));
+}
+
+void Form::zoomToActualSize()
+{
+    zoomTo(100);
+}
+
+void Form::zoomTo(int percent)
+{
+    if (isFullScreen() && !fillsFullScreen_)
+        return; // already shown as large as it fits
+    const int now = programZoom().percent();
+    if (percent > now && !sizeIsHeld() && isVisible())
+        percent = std::max(now, largestFittingZoom(percent));
+    programZoom().setPercent(percent);
+}
+
+void Form::followZoom()
+{
+    if (!sizeIsHeld()) {
+        const QSize shown = zoomedSize(clientSize_, programZoom().factor());
+        if (sizable_)
+            resize(shown);
+        else
+            setFixedSize(shown);
+    }
+    fitToWindow();
+    if (isVisible() && !sizeIsHeld())
+        keepOnScreen();
+}
+
+void Form::toggleFullScreen()
+{
+    if (!isFullScreen()) {
+        normalGeometry_ = geometry();
+        normalClient_ = clientSize_;
+        if (!sizable_) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        showFullScreen();
+        return;
+    }
+    // The client area comes back as it was, whatever the rounding of its size at the zoom.
+    const bool resized = clientSize_ != normalClient_;
+    clientSize_ = normalClient_;
+    surface_.resize(clientSize_);
+    showNormal();
+    const QSize shown = zoomedSize(clientSize_, programZoom().factor());
+    if (!sizable_)
+        setFixedSize(shown);
+    setGeometry(QRect(normalGeometry_.topLeft(), shown));
+    fitToWindow();
+    if (resized && shownOnce_)
+        Form_Resize();
+}
+
+void Form::fitToWindow()
+{
+    double zoom = programZoom().factor();
+    QPoint origin;
+    if (isFullScreen() && !fillsFullScreen_) {
+        zoom = largestFittingStep(clientSize_, {}, size(), zoomSteps.back()) / 100.0;
+        const QSize shown = zoomedSize(clientSize_, zoom);
+        origin = QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    } else if (size() != zoomedSize(clientSize_, zoom)) {
+        setClient(unzoomedSize(size(), zoom));
+    }
+    if (zoom != zoom_ || origin != origin_) {
+        zoom_ = zoom;
+        origin_ = origin;
+        update();
+    }
+    placeControls();
+}
+
+void Form::setClient(QSize client)
+{
+    if (client == clientSize_)
+        return;
+    clientSize_ = client;
+    surface_.resize(clientSize_);
+    if (shownOnce_)
+        Form_Resize();
+}
+
+void Form::placeControls()
+{
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (auto* control = dynamic_cast<LaidOut*>(child))
+            control->setZoom(zoom_, child->parentWidget() == this ? origin_ : QPoint());
+    }
+}
+
+int Form::largestFittingZoom(int atMost) const
+{
+    return largestFittingStep(clientSize_, frameMargins(), screen()->availableGeometry().size(), atMost);
+}
+
+void Form::keepOnScreen()
+{
+    const QMargins frame = frameMargins();
+    const QRect shown(pos(), zoomedSize(clientSize_, zoom_).grownBy(frame));
+    const QPoint kept = keptWithin(shown, screen()->availableGeometry());
+    if (kept != shown.topLeft())
+        move(kept);
+}
+
+QMargins Form::frameMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins known(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+    return known.isNull() ? assumedFrame : known;
+}
+
+QRect Form::toWidget(const QRect& logical) const
+{
+    const QRectF shown(QPointF(logical.topLeft()) * zoom_ + origin_, QSizeF(logical.size()) * zoom_);
+    return shown.toAlignedRect().adjusted(-1, -1, 1, 1); // what smoothing reaches at a small zoom
+}
+
+QRect Form::toLogical(const QRect& widget) const
+{
+    return QRectF(QPointF(widget.topLeft() - origin_) / zoom_, QSizeF(widget.size()) / zoom_).toAlignedRect();
 }
 
 void Form::becomeActive()
@@ -126,8 +352,9 @@ void Form::showEvent(QShowEvent* event)
     // Qt forgets that at every showing; a learner on the keyboard alone needs the mark at once.
     setAttribute(Qt::WA_KeyboardFocusChange);
     if (!shownOnce_) {
+        fitToWindow();
+        surface_.resize(clientSize_);
         shownOnce_ = true;
-        surface_.resize(size());
         Form_Resize();
     }
 }
@@ -135,9 +362,7 @@ void Form::showEvent(QShowEvent* event)
 void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    surface_.resize(size());
-    if (shownOnce_)
-        Form_Resize();
+    fitToWindow();
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -176,7 +401,12 @@ void Form::bringToFront(const WindowlessControl& control)
 void Form::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    surface_.paint(painter, event->rect());
+    const QRect content(origin_, zoomedSize(clientSize_, zoom_));
+    for (const QRect& margin : QRegion(event->rect()).subtracted(content))
+        painter.fillRect(margin, BackColor());
+    painter.translate(origin_);
+    painter.scale(zoom_, zoom_);
+    surface_.paint(painter, toLogical(event->rect()));
     for (const auto& control : windowless_) {
         if (control->isVisible())
             control->paint(painter);

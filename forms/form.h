@@ -16,6 +16,13 @@ class WindowlessControl;
 // A window of the program: its life (Load, Show, Hide, Unload), its events in user
 // coordinates, its drawing surface and its windowless controls. The surface is painted
 // first, the windowless controls (lines, shapes) over it, the child widgets over all.
+//
+// The window is shown at the program's zoom: its client area, in the logical pixels of
+// its layout, is what the program sees at every zoom (its size, ScaleWidth, Width, the
+// mouse's place); only what is shown grows, and no handler runs. In full screen, a window
+// that fills it (setFillsFullScreen) gets a client area as large as the screen at the
+// zoom, as any size change does; any other shows its content centred, at the largest
+// step at which it fits.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -27,9 +34,11 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     void setClientArea(const Twips& place); // the client area's place on the screen and size
     void setClientSize(int widthTwips, int heightTwips);
-    void Load();   // opens the window without showing it
-    void Show();   // Visible = True: opens the window first when needed
-    void Hide();   // Visible = False: likewise
+    void setSizable(bool sizable);
+    QSize clientSize() const { return clientSize_; } // in logical pixels, the same at every zoom
+    void Load();                                     // opens the window without showing it
+    void Show();                                     // Visible = True: opens the window first when needed
+    void Hide();                                     // Visible = False: likewise
     void Unload(); // runs the Unload step and closes; the program ends with the last window
     bool isLoaded() const { return loaded_; }
     int Width() const; // the outer width in twips
@@ -64,6 +73,14 @@ public:
     void Cls() { surface_.Cls(); }
     void Refresh() { repaint(); }
     std::vector<Surface::PrintedText> printedTexts() const { return surface_.printedTexts(); }
+
+    // Display: the program's zoom, full screen.
+    double zoom() const { return zoom_; } // what the window is shown at
+    void setFillsFullScreen(bool fills) { fillsFullScreen_ = fills; }
+    void zoomIn();
+    void zoomOut();
+    void zoomToActualSize();
+    void toggleFullScreen();
 
     // Windowless controls, drawn in the order they were added (later ones on top).
     template <class Control, class... Args>
@@ -109,12 +126,35 @@ protected:
 
 private:
     void becomeActive();
-    QPointF userPoint(QPointF pixel) const { return surface_.toUser(pixel); }
+    QPointF userPoint(QPointF pixel) const { return surface_.toUser((pixel - origin_) / zoom_); }
+    // Changes the program's zoom; a larger one only as far as this window still fits its screen.
+    void zoomTo(int percent);
+    void followZoom();
+    // Takes the client area, the zoom it is shown at and its place in the window from the
+    // window's size and state; a new client area is a size change.
+    void fitToWindow();
+    void setClient(QSize client);
+    void placeControls();
+    // Whether the window manager holds the window's size, so that the zoom changes the
+    // client area instead.
+    bool sizeIsHeld() const { return isFullScreen() || isMaximized(); }
+    int largestFittingZoom(int atMost) const;
+    void keepOnScreen();
+    QMargins frameMargins() const;
+    QRect toWidget(const QRect& logical) const;
+    QRect toLogical(const QRect& widget) const;
 
     bool loaded_ = false;
     bool unloading_ = false;
     bool shownOnce_ = false;
     QString tag_;
+    QSize clientSize_;
+    double zoom_;
+    QPoint origin_; // where the client area's top-left corner is shown
+    bool sizable_ = true;
+    bool fillsFullScreen_ = false;
+    QRect normalGeometry_; // before full screen, with the client area below
+    QSize normalClient_;
     Surface surface_;
     std::vector<std::unique_ptr<WindowlessControl>> windowless_;
 };

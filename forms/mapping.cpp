@@ -1,5 +1,6 @@
 #include "mapping.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -77,6 +78,20 @@ std::optional<QLineF> crispLine(QLineF line, int width, QSize client)
         return QLineF(x, line.y1(), x, line.y2());
     }
     return std::nullopt;
+}
+
+DeviceStroke deviceStroke(QLineF crisp, int width, double scale, QPointF offset)
+{
+    const int thickness = std::max(1, int(std::lround(width * scale)));
+    auto centreAcross = [&](double centre, double from) {
+        return std::round((centre - width / 2.0) * scale + from) + thickness / 2.0;
+    };
+    if (crisp.y1() == crisp.y2()) {
+        const double y = centreAcross(crisp.y1(), offset.y());
+        return {QLineF(crisp.x1() * scale + offset.x(), y, crisp.x2() * scale + offset.x(), y), thickness};
+    }
+    const double x = centreAcross(crisp.x1(), offset.x());
+    return {QLineF(x, crisp.y1() * scale + offset.y(), x, crisp.y2() * scale + offset.y()), thickness};
 }
 
 int pixelIndex(double coordinate, int extent)

@@ -35,6 +35,16 @@ std::optional<QLineF> clipSegment(QPointF a, QPointF b, QSize client, double mar
 // so that a stroke of the given width covers whole pixels; nothing for a slanted one.
 std::optional<QLineF> crispLine(QLineF line, int width, QSize client);
 
+// A line made crisp by crispLine, carried onto the device pixels of a painter that shows
+// one logical pixel as `scale` device pixels from `offset`: its stroke round(width ×
+// scale) pixels wide (at least one) from the rounded start of its band, so that all lines
+// of one width are equally thick and cover whole device pixels at any zoom.
+struct DeviceStroke {
+    QLineF line;
+    int width;
+};
+DeviceStroke deviceStroke(QLineF crisp, int width, double scale, QPointF offset);
+
 // The pixel row or column a coordinate falls in; a coordinate exactly on the far edge
 // belongs to the last pixel, so that a line at the edge value stays visible.
 int pixelIndex(double coordinate, int extent);

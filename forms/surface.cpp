@@ -1,5 +1,6 @@
 #include "surface.h"
 
+#include "devicegrid.h"
 #include "numbertext.h"
 
 #include <QFontMetricsF>
@@ -175,18 +176,36 @@ void Surface::paint(QPainter& painter, const QRect& area)
 {
     unpainted_ = QRect();
     painter.fillRect(area, backColor_);
+    // Dots and lines along an axis go on whole device pixels, the rest is drawn zoomed.
+    const DeviceGrid grid(painter);
+    bool inDevicePixels = false;
+    auto use = [&](bool devicePixels) {
+        if (devicePixels == inDevicePixels)
+            return;
+        devicePixels ? grid.useDevicePixels(painter) : grid.useLogicalPixels(painter);
+        inDevicePixels = devicePixels;
+    };
     for (const Layer* layer : {&persistent_, &screenOnly_}) {
         for (const Item& item : layer->items) {
             if (!item.area.intersects(area))
                 continue;
             if (const auto* dot = std::get_if<Dot>(&item.shape)) {
-                paintDot(painter, *dot);
+                use(true);
+                paintDot(painter, grid, *dot);
             } else if (const auto* segment = std::get_if<Segment>(&item.shape)) {
+                use(!segment->smooth);
+                const Qt::PenCapStyle cap = segment->width > 1 ? Qt::RoundCap : Qt::SquareCap;
                 painter.setRenderHint(QPainter::Antialiasing, segment->smooth);
-                painter.setPen(QPen(segment->color, segment->width, Qt::SolidLine,
-                                    segment->width > 1 ? Qt::RoundCap : Qt::SquareCap));
-                painter.drawLine(segment->line);
+                if (segment->smooth) {
+                    painter.setPen(QPen(segment->color, segment->width, Qt::SolidLine, cap));
+                    painter.drawLine(segment->line);
+                } else {
+                    const DeviceStroke stroke = grid.stroke(segment->line, segment->width);
+                    painter.setPen(QPen(segment->color, stroke.width, Qt::SolidLine, cap));
+                    painter.drawLine(stroke.line);
+                }
             } else {
+                use(false);
                 const auto& text = std::get<Text>(item.shape);
                 painter.setRenderHint(QPainter::Antialiasing, true);
                 painter.setFont(text.font);
@@ -195,6 +214,7 @@ void Surface::paint(QPainter& painter, const QRect& area)
             }
         }
     }
+    use(false);
 }
 
 std::vector<Surface::PrintedText> Surface::printedTexts() const
@@ -210,26 +230,25 @@ std::vector<Surface::PrintedText> Surface::printedTexts() const
     return texts;
 }
 
-void Surface::paintDot(QPainter& painter, const Dot& dot)
+void Surface::paintDot(QPainter& painter, const DeviceGrid& grid, const Dot& dot)
 {
+    const QPointF at = grid.toDevice(dot.at);
     if (dot.width == 1) {
-        painter.fillRect(QRectF(dot.at, QSizeF(1, 1)), dot.color);
+        const double side = std::max(1, int(std::lround(grid.scale())));
+        painter.fillRect(QRectF(std::round(at.x()), std::round(at.y()), side, side), dot.color);
         return;
     }
     // Each dot is a copy of one smooth dot, placed on the device pixel grid.
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const QImage& image = dotImage(dot.color, dot.width, ratio);
+    const QImage& image = dotImage(dot.color, dot.width, grid.scale());
     const double side = image.width();
-    const QPointF corner(std::round(dot.at.x() * ratio - side / 2) / ratio,
-                         std::round(dot.at.y() * ratio - side / 2) / ratio);
-    painter.drawImage(corner, image);
+    painter.drawImage(QPointF(std::round(at.x() - side / 2), std::round(at.y() - side / 2)), image);
 }
 
-const QImage& Surface::dotImage(const QColor& color, int width, qreal ratio)
+const QImage& Surface::dotImage(const QColor& color, int width, double scale)
 {
-    if (!dot_.isNull() && dotColor_ == color && dot_.devicePixelRatio() == ratio && dotWidth_ == width)
+    if (!dot_.isNull() && dotColor_ == color && dotScale_ == scale && dotWidth_ == width)
         return dot_;
-    const int side = int(std::ceil(width * ratio));
+    const int side = int(std::ceil(width * scale));
     dot_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
     dot_.fill(Qt::transparent);
     {
@@ -239,9 +258,9 @@ const QImage& Surface::dotImage(const QColor& color, int width, qreal ratio)
         painter.setBrush(color);
         painter.drawEllipse(QRectF(0, 0, side, side));
     }
-    dot_.setDevicePixelRatio(ratio);
     dotColor_ = color;
     dotWidth_ = width;
+    dotScale_ = scale;
     return dot_;
 }
 

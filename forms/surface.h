@@ -14,6 +14,8 @@
 
 namespace forms {
 
+class DeviceGrid;
+
 // The drawing surface of a window: user coordinates, the pen, the printing position and
 // everything drawn. What is drawn is kept as a list of items in logical pixels rather than
 // as pixels, so that a repaint draws only the items in the area it covers, at whatever
@@ -65,7 +67,8 @@ public:
     void Print(double number); // after a blank when not negative
     void Cls();
 
-    // Paints the background and every item that reaches into `area` (logical pixels).
+    // Paints the background and every item that reaches into `area` (logical pixels), with
+    // the painter's zoom and pixel density.
     void paint(QPainter& painter, const QRect& area);
     // The printed texts that reach into the client area, in the order they were printed
     // (persistent ones first, as they are painted).
@@ -105,8 +108,8 @@ private:
     void add(Item item);
     void clear(Layer& layer);
     void changed(const QRect& area);
-    void paintDot(QPainter& painter, const Dot& dot);
-    const QImage& dotImage(const QColor& color, int width, qreal ratio);
+    void paintDot(QPainter& painter, const DeviceGrid& grid, const Dot& dot);
+    const QImage& dotImage(const QColor& color, int width, double scale);
 
     ChangeHandler changed_;
     TextsHandler textsChanged_;
@@ -123,11 +126,12 @@ private:
     QFont printFont_;
     Layer persistent_;
     Layer screenOnly_;
-    // A smooth dot of the last width, colour and density used, drawn once and stamped
+    // A smooth dot of the last width, colour and device scale used, drawn once and stamped
     // for each dot: thousands of them make one curve.
     QImage dot_;
     QColor dotColor_;
     int dotWidth_ = 0;
+    double dotScale_ = 0;
 };
 
 } // namespace forms

@@ -4,10 +4,10 @@
 
 namespace forms {
 
-QRect toPixels(const Twips& place)
+QRect toPixels(const Twips& place, double zoom)
 {
-    return QRect(qRound(place.left / double(twipsPerPixel)), qRound(place.top / double(twipsPerPixel)),
-                 qRound(place.width / double(twipsPerPixel)), qRound(place.height / double(twipsPerPixel)));
+    auto pixels = [zoom](int twips) { return qRound(twips * zoom / twipsPerPixel); };
+    return QRect(pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height));
 }
 
 } // namespace forms

@@ -14,6 +14,7 @@ struct Twips {
     int height = 0;
 };
 
-QRect toPixels(const Twips& place);
+// The place in logical pixels, at a zoom.
+QRect toPixels(const Twips& place, double zoom = 1);
 
 } // namespace forms

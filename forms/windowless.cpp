@@ -1,5 +1,6 @@
 #include "windowless.h"
 
+#include "devicegrid.h"
 #include "form.h"
 #include "mapping.h"
 #include "twips.h"
@@ -45,15 +46,21 @@ void LineControl::setBorderWidth(int pixels)
 
 void LineControl::paint(QPainter& painter) const
 {
-    QLineF line(pixels(x1_), pixels(y1_), pixels(x2_), pixels(y2_));
-    // Lines along an axis cover whole pixels, as the surface's own lines do.
-    const auto crisp = crispLine(line, borderWidth_, form().size());
-    if (crisp)
-        line = *crisp;
+    const QLineF line(pixels(x1_), pixels(y1_), pixels(x2_), pixels(y2_));
+    // Lines along an axis cover whole device pixels, as the surface's own lines do.
+    const auto crisp = crispLine(line, borderWidth_, form().clientSize());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, !crisp);
-    painter.setPen(QPen(color_, borderWidth_, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(line);
+    if (crisp) {
+        const DeviceGrid grid(painter);
+        const DeviceStroke stroke = grid.stroke(*crisp, borderWidth_);
+        grid.useDevicePixels(painter);
+        painter.setPen(QPen(color_, stroke.width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(stroke.line);
+    } else {
+        painter.setPen(QPen(color_, borderWidth_, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(line);
+    }
     painter.restore();
 }
 

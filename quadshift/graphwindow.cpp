@@ -42,6 +42,7 @@ GraphWindow::GraphWindow(Windows& windows, const QString& name, const QString& c
     setObjectName(name);
     setCaption(caption);
     setBackColor(Qt::white);
+    setFillsFullScreen(true); // the plane fills the screen, as any size change fills the window
     Label1.setForeColor(Qt::white);
     forms::setBackColor(Label1, Qt::black);
     connect(&Command7, &forms::CommandButton::Click, this, [this] { Command7_Click(); });
@@ -93,8 +94,8 @@ void GraphWindow::FinishLayout(const forms::Twips& check1, const forms::Twips& c
         box->setValue(1);
         box->hide();
     }
-    forms::place(Check1, check1);
-    forms::place(Check2, check2);
+    Check1.setPlace(check1);
+    Check2.setPlace(check2);
     // Labels lie at the bottom, the text boxes over them and the buttons and switches on
     // top, where a button's edge meets its stepper box.
     for (auto* box : findChildren<forms::TextBox*>(Qt::FindDirectChildrenOnly))
@@ -106,7 +107,7 @@ void GraphWindow::FinishLayout(const forms::Twips& check1, const forms::Twips& c
 void GraphWindow::Form_Load()
 {
     mouseState_ = 1;
-    view_ = openedView(width(), height());
+    view_ = openedView(clientSize().width(), clientSize().height());
     Hide();
     windows_.form3->Show();
 }
@@ -115,7 +116,7 @@ void GraphWindow::Form_Resize()
 {
     Refresh();
     Cls();
-    refitView(view_, width(), height());
+    refitView(view_, clientSize().width(), clientSize().height());
     Scale(view_.xMin, view_.yMax, view_.xMax, view_.yMin);
     setBackColor(Qt::white);
     DrawFrame();

@@ -90,7 +90,10 @@ protected:
 
 private:
     void DrawScaleNumbers();
-    double pixelsToGraph(double pixels) const { return pixels * (view_.xMax - view_.xMin) / qMax(1, width()); }
+    double pixelsToGraph(double pixels) const
+    {
+        return pixels * (view_.xMax - view_.xMin) / qMax(1, clientSize().width());
+    }
 
     View view_;
     double dragX0_ = 0;

@@ -1,10 +1,13 @@
 #include "quadshift_program.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("quadshift"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quadshift.svg")));
     quadshift::Program program;
     return app.exec();
 }

@@ -5,11 +5,14 @@
 #include "inputline.h"
 #include "palette.h"
 #include "screenaccessibility.h"
+#include "zoom.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 
 namespace screen {
 
@@ -20,7 +23,11 @@ namespace {
 constexpr int pollInterval = 20; // ms
 
 // Until the program sets its window coordinates, they are the pixels of the default size.
-const QRectF defaultWindow(0, 0, 800, 720);
+const QRectF defaultWindow(QPointF(0, 0), Screen::laidOutSize);
+
+// A window manager's title bar and borders, as long as the window has not been shown and
+// its own are not known.
+constexpr QMargins assumedFrame(4, 32, 4, 4);
 
 // Printable ASCII, and the full-width characters that stand for it in a number.
 bool isTypable(QChar key)
@@ -249,8 +256,77 @@ void Screen::PbCheckTrapMsg()
         throw ProgramEnd{};
 }
 
+void Screen::zoomIn()
+{
+    zoomTo(stepAbove(zoom_));
+}
+
+void Screen::zoomOut()
+{
+    zoomTo(stepBelow(zoom_));
+}
+
+void Screen::zoomToActualSize()
+{
+    zoomTo(100);
+}
+
+void Screen::zoomTo(int percent)
+{
+    if (isFullScreen() || isMaximized())
+        return; // the picture already fills what the window manager gives the window
+    if (percent > zoom_ && isVisible())
+        percent = std::max(zoom_, largestFittingZoom(percent));
+    setZoom(percent);
+}
+
+void Screen::setZoom(int percent)
+{
+    zoom_ = percent;
+    resize(zoomedSize(laidOutSize, zoom_));
+    const QRect shown(pos(), size().grownBy(frameMargins()));
+    const QPoint kept = keptWithin(shown, screen()->availableGeometry());
+    if (kept != shown.topLeft())
+        move(kept);
+}
+
+void Screen::showFitted()
+{
+    setZoom(largestFittingZoom(zoom_));
+    show();
+}
+
+int Screen::largestFittingZoom(int atMost) const
+{
+    return largestFittingStep(laidOutSize, frameMargins(), screen()->availableGeometry().size(), atMost);
+}
+
+QMargins Screen::frameMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins known(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+    return known.isNull() ? assumedFrame : known;
+}
+
+void Screen::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        showNormal();
+        setGeometry(normalGeometry_);
+    } else {
+        normalGeometry_ = geometry();
+        showFullScreen();
+    }
+}
+
 QRect Screen::pictureArea() const
 {
+    if (isFullScreen()) {
+        const QSize shown = zoomedSize(laidOutSize, largestFittingStep(laidOutSize, {}, size(), zoomSteps.back()));
+        return {QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown};
+    }
     return fitAspect(size(), graphics_.window().size());
 }
 
@@ -289,8 +365,46 @@ void Screen::drawText(QPainter& painter, const QSizeF& picture, const QRectF& di
     }
 }
 
+bool Screen::takeDisplayKey(const QKeyEvent& event)
+{
+    switch (displayKey(event)) {
+    case DisplayKey::ZoomIn:
+        zoomIn();
+        return true;
+    case DisplayKey::ZoomOut:
+        zoomOut();
+        return true;
+    case DisplayKey::ActualSize:
+        zoomToActualSize();
+        return true;
+    case DisplayKey::ToggleFullScreen:
+        toggleFullScreen();
+        return true;
+    case DisplayKey::LeaveFullScreen:
+        if (!isFullScreen())
+            return false; // a key for the program
+        toggleFullScreen();
+        return true;
+    case DisplayKey::None:
+        break;
+    }
+    return false;
+}
+
+void Screen::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    for (int steps = wheelSteps(pendingTurn_, event->angleDelta().y()); steps != 0; steps -= steps > 0 ? 1 : -1)
+        steps > 0 ? zoomIn() : zoomOut();
+}
+
 void Screen::keyPressEvent(QKeyEvent* event)
 {
+    if (takeDisplayKey(*event))
+        return;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -22,6 +22,8 @@ enum class Clear { All, Text };
 // 80 × 25 cells, and a queue of typed keys. The program calls the statements in turn;
 // PbCheckTrapMsg and the key waits run the event loop, so the window stays live.
 // The picture keeps the window coordinates' aspect at any window size, with margins.
+// The zoom keys make the window larger or smaller, a step at a time; in full screen the
+// picture is centred at the largest step at which it fits.
 class Screen : public QWidget {
     Q_OBJECT
 
@@ -61,8 +63,20 @@ public:
         int reading;
     };
     std::optional<LineRead> lineBeingRead() const;
-    QRect pictureArea() const; // where the picture lies in the window
-    QSize sizeHint() const override { return {800, 720}; }
+    QSize sizeHint() const override { return laidOutSize; }
+
+    // Display: the zoom, in per cent, and full screen.
+    static constexpr QSize laidOutSize{800, 720}; // the window at 100 %
+    int zoom() const { return zoom_; }
+    void zoomIn();
+    void zoomOut();
+    void zoomToActualSize();
+    void toggleFullScreen();
+    // Shows the window at 100 %, or at the largest step at which it fits its screen's
+    // available area with its frame.
+    void showFitted();
+    // Where the picture is shown in the window.
+    QRect pictureArea() const;
 
 signals:
     // The program is about to sleep until a key comes: the key queue is empty.
@@ -73,9 +87,16 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool takeDisplayKey(const QKeyEvent& event);
+    // Shows the window at a zoom; a larger one only as far as the window still fits its screen.
+    void zoomTo(int percent);
+    void setZoom(int percent);
+    int largestFittingZoom(int atMost) const;
+    QMargins frameMargins() const;
     void draw(const Shape& shape);
     void drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const;
     void awaitKey();
@@ -94,6 +115,9 @@ private:
     bool closed_ = false;
     QEventLoop sleep_;
     QTimer wakeUp_;
+    int zoom_ = 100;
+    int pendingTurn_ = 0;  // of the mouse wheel, with Ctrl
+    QRect normalGeometry_; // before full screen
 };
 
 } // namespace screen

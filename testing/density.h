@@ -2,6 +2,8 @@
 
 // What the checks at twice the pixel density share.
 
+#include "screens.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -23,10 +25,13 @@ inline int hardEdges(const QImage& image, const QRect& area)
 
 } // namespace density
 
-// Like QTEST_MAIN, on a screen of twice the pixel density.
+// Like QTEST_MAIN, on a screen of twice the pixel density: a 3840 × 2160 screen of
+// 1920 × 1080 logical pixels, large enough for every window.
 #define DOUBLE_DENSITY_TEST_MAIN(TestObject)                                                                           \
     int main(int argc, char* argv[])                                                                                   \
     {                                                                                                                  \
+        const QTemporaryDir directory;                                                                                 \
+        screens::useScreens(directory, {{QStringLiteral("dense"), QRect(0, 0, 3840, 2160)}});                          \
         qputenv("QT_SCALE_FACTOR", "2");                                                                               \
         QApplication app(argc, argv);                                                                                  \
         TestObject test;                                                                                               \

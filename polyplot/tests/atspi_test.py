@@ -51,6 +51,7 @@ class Polyplot(ProgramCase):
         self.assertEqual(len(children(self.app)), 1)
         window_id, = xdotool('search', '--onlyvisible', '--pid', str(self.process.pid))
         title, = xdotool('getwindowname', window_id)
+        self.assertEqual(title, '多項式のグラフ')
         self.assertEqual((self.window.get_role_name(), self.window.get_name()), ('frame', title))
 
     def test_introduction_is_read_as_rows(self):

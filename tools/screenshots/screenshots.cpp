@@ -82,7 +82,7 @@ void balldropWindow()
 void polyplotScreen()
 {
     screen::Screen screen;
-    screen.setWindowTitle(QStringLiteral("polyplot"));
+    screen.setWindowTitle(QStringLiteral("多項式のグラフ"));
     screen.show();
 
     // What is typed at each wait for a key: past the introduction, then each polynomial

@@ -1,0 +1,171 @@
+#include "fall.h"
+#include "screens.h"
+#include "window_testing.h"
+#include "zoom.h"
+
+#include <QFile>
+#include <QScreen>
+#include <QSvgRenderer>
+
+using namespace balldrop;
+
+namespace {
+
+// Every control of the window, those inside the frames included, by name.
+QHash<QString, QRect> placesOf(Form1& form)
+{
+    QHash<QString, QRect> places;
+    for (QWidget* control : form.findChildren<QWidget*>())
+        places[control->objectName()] = control->geometry();
+    return places;
+}
+
+// The pixels across the ball through its centre that are not the white background.
+int ballWidth(Form1& form, double zoom)
+{
+    const QImage image = form.grab().toImage();
+    const int row = qRound((form.Shape1[0].Top() + 495 / 2.0) / pixelsPerTwip * zoom);
+    int inked = 0;
+    for (int x = qRound(250 * zoom); x <= qRound(295 * zoom); ++x)
+        inked += image.pixelColor(x, row) != QColor(Qt::white);
+    return inked;
+}
+
+// The picture as its source draws it at the zoom, in a box of the given size.
+QImage pictureAt(const QString& source, QSize natural, QSize box, double zoom, const QColor& background)
+{
+    QImage expected(box, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(background);
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF drawn(QPointF(0, 0), QSizeF(natural) * zoom);
+    painter.setClipRect(drawn);
+    QSvgRenderer(source).render(&painter, drawn);
+    return expected;
+}
+
+} // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { forms::programZoom().setPercent(100); }
+
+    // The window shown larger or smaller in the middle of a fall: controls, ball, ground
+    // line and pictures grow with the zoom, and the fall goes on where it was.
+    void fallIsShownAtEveryZoom_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : {67, 100, 150, 200, 300})
+            QTest::newRow(qPrintable(QString::number(percent))) << percent;
+    }
+    void fallIsShownAtEveryZoom()
+    {
+        QFETCH(int, percent);
+        Form1 form;
+        screens::moveOnto(form, screens::board);
+        form.Show();
+        form.Option1.click();
+        form.Option3.click();
+        press(form, OneSecond);
+        runTicks(form, 12);
+        const QHash<QString, QRect> places = placesOf(form);
+        const QString caption = form.Label1.Caption();
+        QCOMPARE(ballWidth(form, 1), 25);
+
+        forms::programZoom().setPercent(percent);
+        const double zoom = percent / 100.0;
+        const QSize shown = forms::zoomedSize({764, 506}, zoom);
+        QCOMPARE(form.size(), shown);
+        QCOMPARE(form.minimumSize(), shown);
+        QCOMPARE(form.maximumSize(), shown);
+        QCOMPARE(form.tickCount, qint16(12));
+        QCOMPARE(form.ballTop, fall::ballTopAt(12));
+        QCOMPARE(form.Label1.Caption(), caption);
+        QVERIFY(form.Timer1.isTicking());
+        QCOMPARE(form.Timer1.Interval(), fall::tickMilliseconds);
+        QVERIFY(wholeScaleShown(form, true));
+        const QHash<QString, QRect> zoomed = placesOf(form);
+        for (auto place = places.cbegin(); place != places.cend(); ++place) {
+            const QRect was = place.value();
+            const QRect is = zoomed[place.key()];
+            // The seconds label fits its caption: its size comes from its zoomed font.
+            const int slack = place.key() == "Label1" ? 2 + qCeil(zoom) : 1;
+            QVERIFY2(qAbs(is.x() - was.x() * zoom) <= 1 && qAbs(is.y() - was.y() * zoom) <= 1
+                         && qAbs(is.width() - was.width() * zoom) <= slack
+                         && qAbs(is.height() - was.height() * zoom) <= slack,
+                     qPrintable(place.key()));
+        }
+        const int across = ballWidth(form, zoom);
+        QVERIFY2(qAbs(across - 25 * zoom) <= 1.5, qPrintable(QString::number(across)));
+        const QImage image = form.grab().toImage();
+        const int between = qRound(6200 / pixelsPerTwip * zoom); // right of the scale, left of Picture2
+        int groundRows = 0;
+        for (int y = qRound(400 * zoom); y < qRound(430 * zoom); ++y)
+            groundRows += image.pixelColor(between, y) == QColor(Qt::black);
+        QCOMPARE(groundRows, qMax(1, int(std::lround(2 * zoom))));
+
+        const QColor background = form.Picture1.palette().color(QPalette::Base);
+        QCOMPARE(form.Picture1.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 pictureAt(":/pictures/tower.svg", {253, 414}, form.Picture1.size(), zoom, background));
+        QCOMPARE(form.Picture2.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 pictureAt(":/pictures/watcher.svg", {183, 415}, form.Picture2.size(), zoom, background));
+    }
+
+    // In full screen the window is centred at the largest step at which it fits.
+    void fullScreenCentresTheWindow_data()
+    {
+        QTest::addColumn<bool>("onBoard");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("projector") << false << 2.0 << QPoint(196, 34);
+        QTest::newRow("whiteboard") << true << 3.0 << QPoint(774, 321);
+    }
+    void fullScreenCentresTheWindow()
+    {
+        QFETCH(bool, onBoard);
+        QFETCH(double, zoom);
+        QFETCH(QPoint, origin);
+        Form1 form;
+        screens::moveOnto(form, onBoard ? screens::board : screens::projector);
+        form.Show();
+        const QRect before = form.geometry();
+        QTest::keyClick(&form, Qt::Key_F11);
+        QTRY_COMPARE(form.size(), form.screen()->geometry().size());
+        QCOMPARE(form.zoom(), zoom);
+        QCOMPARE(form.Command1.geometry(), forms::toPixels({10080, 6960, 1215, 495}, zoom).translated(origin));
+        QCOMPARE(form.Option1.geometry(), forms::toPixels({240, 360, 975, 375}, zoom)); // within its frame
+        const QImage image = form.grab().toImage();
+        const QPoint ball =
+            origin + QPoint(qRound((3900 + 375 / 2) / 15.0 * zoom), qRound((660 + 495 / 2) / 15.0 * zoom));
+        QCOMPARE(image.pixelColor(ball), yellow);
+        QCOMPARE(image.pixelColor(origin.x() / 2, form.height() / 2), QColor(Qt::white)); // the margin
+
+        QTest::keyClick(&form.Command1, Qt::Key_Escape);
+        QTRY_COMPARE(form.geometry(), before);
+        QCOMPARE(form.zoom(), 1.0);
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+    }
+
+    void windowOpensWithinTheLaptop()
+    {
+        Form1 form;
+        form.Show();
+        QCOMPARE(form.screen()->availableGeometry().size(), screens::laptop.geometry.size());
+        QTRY_VERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+        QCOMPARE(form.zoom(), 1.0);
+    }
+
+    void iconIsThePackagedOne()
+    {
+        QFile embedded(QStringLiteral(":/icons/balldrop.svg"));
+        QFile packaged(QStringLiteral(PACKAGED_ICONS "/balldrop.svg"));
+        QVERIFY(embedded.open(QIODevice::ReadOnly) && packaged.open(QIODevice::ReadOnly));
+        QCOMPARE(embedded.readAll(), packaged.readAll());
+    }
+};
+
+SCHOOL_SCREENS_TEST_MAIN(ZoomTest)
+
+#include "zoom_test.moc"

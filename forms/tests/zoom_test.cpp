@@ -1,0 +1,427 @@
+#include "controls.h"
+#include "form.h"
+#include "screens.h"
+#include "windowless.h"
+#include "zoom.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace forms;
+
+Q_DECLARE_METATYPE(forms::DisplayKey)
+
+namespace {
+
+const FontSpec boxFont{QStringLiteral("ＭＳ Ｐ明朝"), 26.25};
+
+// A window of 300 × 200 logical pixels, x from 0 to 30 and y from 20 down to 0, with a text
+// box and a label; it counts the handlers that run.
+class CountingForm : public Form {
+public:
+    CountingForm()
+        : box(this, "Text1", {1500, 1500, 975, 645}, "0", boxFont),
+          label(this, "Label1", {150, 150, 1500, 495}, "y=x", {QStringLiteral("HG行書体"), 27.75})
+    {
+        setClientArea({600, 600, 4500, 3000});
+    }
+
+    TextBox box;
+    Label label;
+    int resizes = 0;
+    int activations = 0;
+    QPointF pressedAt;
+
+protected:
+    void Form_Load() override { Scale(0, 20, 30, 0); }
+    void Form_Resize() override { ++resizes; }
+    void Form_Activate() override { ++activations; }
+    void Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) override { pressedAt = {x, y}; }
+};
+
+QRect availableArea(const QWidget& window)
+{
+    return window.screen()->availableGeometry();
+}
+
+// The rows of a column that are exactly black, and those that are neither black nor white.
+struct Rows {
+    int black = 0;
+    int blurred = 0;
+};
+
+Rows rowsAcross(const QImage& image, int column)
+{
+    Rows rows;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(column, y);
+        rows.black += c == QColor(Qt::black);
+        rows.blurred += c != QColor(Qt::black) && c != QColor(Qt::white);
+    }
+    return rows;
+}
+
+} // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { programZoom().setPercent(100); }
+
+    void stepsGoUpAndDown_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("above");
+        QTest::addColumn<int>("below");
+        QTest::newRow("100") << 100 << 110 << 90;
+        QTest::newRow("smallest") << 50 << 67 << 50;
+        QTest::newRow("67") << 67 << 75 << 50;
+        QTest::newRow("175") << 175 << 200 << 150;
+        QTest::newRow("largest") << 300 << 300 << 250;
+    }
+    void stepsGoUpAndDown()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, above);
+        QFETCH(int, below);
+        QCOMPARE(stepAbove(percent), above);
+        QCOMPARE(stepBelow(percent), below);
+    }
+
+    // The programs' windows on the screens of a school.
+    void largestStepThatFits_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<int>("atMost");
+        QTest::addColumn<int>("expected");
+        const QMargins titleBar(1, 30, 1, 1);
+        QTest::newRow("polyplot on a laptop above its task bar")
+            << QSize(800, 720) << titleBar << QSize(1366, 728) << 100 << 90;
+        QTest::newRow("graph window on a projector") << QSize(749, 506) << titleBar << QSize(1920, 1050) << 300 << 200;
+        QTest::newRow("graph window held to 100 %") << QSize(749, 506) << titleBar << QSize(3840, 2120) << 100 << 100;
+        QTest::newRow("balldrop, full screen, projector")
+            << QSize(764, 506) << QMargins() << QSize(1920, 1080) << 300 << 200;
+        QTest::newRow("balldrop, full screen, board")
+            << QSize(764, 506) << QMargins() << QSize(3840, 2160) << 300 << 300;
+        QTest::newRow("title window, full screen, projector")
+            << QSize(586, 352) << QMargins() << QSize(1920, 1080) << 300 << 300;
+        QTest::newRow("nothing fits") << QSize(749, 506) << titleBar << QSize(300, 200) << 300 << 50;
+    }
+    void largestStepThatFits()
+    {
+        QFETCH(QSize, client);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, room);
+        QFETCH(int, atMost);
+        QFETCH(int, expected);
+        QCOMPARE(largestFittingStep(client, frame, room, atMost), expected);
+    }
+
+    void windowIsKeptWithinTheScreen_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("expected");
+        const QRect screen(0, 0, 1920, 1050);
+        QTest::newRow("fits") << QRect(45, 48, 800, 600) << QPoint(45, 48);
+        QTest::newRow("past the bottom") << QRect(17, 49, 1530, 1045) << QPoint(17, 5);
+        QTest::newRow("past the right") << QRect(700, 10, 1500, 500) << QPoint(420, 10);
+        QTest::newRow("too tall: the title bar shows") << QRect(10, 10, 800, 2000) << QPoint(10, 0);
+    }
+    void windowIsKeptWithinTheScreen()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, expected);
+        QCOMPARE(keptWithin(frame, QRect(0, 0, 1920, 1050)), expected);
+    }
+
+    void keysMeanZoomAndFullScreen_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<DisplayKey>("expected");
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << DisplayKey::ZoomIn;
+        QTest::newRow("Ctrl+;") << int(Qt::Key_Semicolon) << ctrl << DisplayKey::ZoomIn;
+        QTest::newRow("Ctrl+Shift++") << int(Qt::Key_Plus) << (ctrl | Qt::ShiftModifier) << DisplayKey::ZoomIn;
+        QTest::newRow("Ctrl and keypad +") << int(Qt::Key_Plus) << (ctrl | Qt::KeypadModifier) << DisplayKey::ZoomIn;
+        QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << ctrl << DisplayKey::ZoomOut;
+        QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << DisplayKey::ActualSize;
+        QTest::newRow("F11") << int(Qt::Key_F11) << Qt::KeyboardModifiers() << DisplayKey::ToggleFullScreen;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << DisplayKey::LeaveFullScreen;
+        QTest::newRow("= alone") << int(Qt::Key_Equal) << Qt::KeyboardModifiers() << DisplayKey::None;
+        QTest::newRow("0 alone") << int(Qt::Key_0) << Qt::KeyboardModifiers() << DisplayKey::None;
+        QTest::newRow("Ctrl+Alt+=") << int(Qt::Key_Equal) << (ctrl | Qt::AltModifier) << DisplayKey::None;
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << DisplayKey::None;
+    }
+    void keysMeanZoomAndFullScreen()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(DisplayKey, expected);
+        QCOMPARE(displayKey(QKeyEvent(QEvent::KeyPress, key, modifiers)), expected);
+    }
+
+    void wheelTurnsMakeWholeSteps()
+    {
+        int pending = 0;
+        QCOMPARE(wheelSteps(pending, 120), 1);
+        QCOMPARE(wheelSteps(pending, 240), 2);
+        QCOMPARE(wheelSteps(pending, 60), 0); // half a notch of a touchpad waits ...
+        QCOMPARE(wheelSteps(pending, 60), 1); // ... for the other half
+        QCOMPARE(wheelSteps(pending, -120), -1);
+        QCOMPARE(pending, 0);
+    }
+
+    // The window shows the same client area larger or smaller; what the program sees stays.
+    void zoomShowsTheSameClientArea_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : {67, 150, 200, 300})
+            QTest::newRow(qPrintable(QString::number(percent))) << percent;
+    }
+    void zoomShowsTheSameClientArea()
+    {
+        QFETCH(int, percent);
+        CountingForm form;
+        screens::moveOnto(form, screens::board);
+        form.Show();
+        const QSize client = form.size();
+        const double scaleWidth = form.ScaleWidth();
+        const int outerWidth = form.Width();
+        const QRect box = form.box.geometry();
+        const int boxPixels = form.box.font().pixelSize();
+        const int resizes = form.resizes;
+        const int activations = form.activations;
+
+        programZoom().setPercent(percent);
+        const double zoom = percent / 100.0;
+        QCOMPARE(form.size(), zoomedSize(client, zoom));
+        QCOMPARE(form.clientSize(), client);
+        QCOMPARE(form.ScaleWidth(), scaleWidth);
+        QCOMPARE(form.Width(), outerWidth);
+        QVERIFY2(qAbs(form.box.x() - box.x() * zoom) <= 1 && qAbs(form.box.width() - box.width() * zoom) <= 1,
+                 qPrintable(QString("%1 × %2").arg(form.box.x()).arg(form.box.width())));
+        QCOMPARE(form.box.font().pixelSize(), qRound(boxPixels * zoom));
+        QCOMPARE(form.resizes, resizes);
+        QCOMPARE(form.activations, activations);
+        QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(qRound(150 * zoom), qRound(100 * zoom)));
+        QVERIFY2(qAbs(form.pressedAt.x() - 15) < 0.2 && qAbs(form.pressedAt.y() - 10) < 0.2,
+                 qPrintable(QString("(%1, %2)").arg(form.pressedAt.x()).arg(form.pressedAt.y())));
+    }
+
+    void zoomKeysNeverReachATextBox()
+    {
+        CountingForm form;
+        screens::moveOnto(form, screens::board);
+        form.Show();
+        form.box.setFocus();
+        QTest::keyClick(&form.box, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(programZoom().percent(), 110);
+        QTest::keyClick(&form.box, Qt::Key_Semicolon, Qt::ControlModifier);
+        QCOMPARE(programZoom().percent(), 125);
+        QTest::keyClick(&form.box, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(programZoom().percent(), 110);
+        QTest::keyClick(&form.box, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(programZoom().percent(), 100);
+        QCOMPARE(form.box.text(), "0");
+        QTest::keyClick(&form.box, Qt::Key_5);
+        QCOMPARE(form.box.text(), "05"); // other keys still do
+        QWheelEvent turn(QPointF(10, 10), form.box.mapToGlobal(QPointF(10, 10)), {}, QPoint(0, 120), Qt::NoButton,
+                         Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&form.box, &turn);
+        QCOMPARE(programZoom().percent(), 110);
+    }
+
+    // A 1-pixel and a 3-pixel line are round(width × zoom) device pixels thick and crisp.
+    void linesStayCrispAtEveryZoom_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("1 px at 67 %") << 67 << 1 << 1;
+        QTest::newRow("3 px at 67 %") << 67 << 3 << 2;
+        QTest::newRow("1 px at 150 %") << 150 << 1 << 2;
+        QTest::newRow("3 px at 150 %") << 150 << 3 << 5;
+        QTest::newRow("1 px at 200 %") << 200 << 1 << 2;
+        QTest::newRow("3 px at 250 %") << 250 << 3 << 8;
+        QTest::newRow("1 px at 300 %") << 300 << 1 << 3;
+    }
+    void linesStayCrispAtEveryZoom()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, width);
+        QFETCH(int, rows);
+        CountingForm form;
+        screens::moveOnto(form, screens::board);
+        form.Show();
+        programZoom().setPercent(percent);
+        form.setDrawWidth(width);
+        form.Line(0, 7.3, 30, 7.3);
+        form.Line(0, 13.3, 30, 13.3, Qt::black);
+        const Rows across = rowsAcross(form.grab().toImage(), form.width() * 3 / 4);
+        QCOMPARE(across.black, 2 * rows);
+        QCOMPARE(across.blurred, 0);
+    }
+
+    void dotsAndPicturesGrowWithTheZoom()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.svg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
+                   "<rect width='10' height='10' fill='#ff0000'/></svg>");
+        file.close();
+        CountingForm form;
+        PictureBox picture(&form, "Picture1", {3000, 150, 1200, 1200}, path, {10, 10});
+        screens::moveOnto(form, screens::board);
+        form.Show();
+        programZoom().setPercent(200);
+        form.setDrawWidth(10);
+        form.PSet(5, 15, Qt::blue); // at (50, 50), 10 pixels across
+        const QImage image = form.grab().toImage();
+        int blue = 0;
+        for (int x = 50; x < 150; ++x)
+            blue += image.pixelColor(x, 100).blue() > 200 && image.pixelColor(x, 100).red() < 50;
+        QVERIFY2(qAbs(blue - 20) <= 1, qPrintable(QString::number(blue)));
+        const QPoint corner = picture.pos();
+        QCOMPARE(image.pixelColor(corner + QPoint(18, 18)), QColor(Qt::red)); // drawn at 20 × 20
+        QCOMPARE(image.pixelColor(corner + QPoint(22, 10)), picture.palette().color(QPalette::Base));
+    }
+
+    void zoomInStopsWhereTheWindowNoLongerFits()
+    {
+        CountingForm form;
+        form.setClientArea({600, 600, 11235, 7590}); // a graph window's client area, 749 × 506
+        screens::moveOnto(form, screens::laptop);
+        form.Show();
+        for (int press = 0; press < 8; ++press)
+            form.zoomIn();
+        QCOMPARE(programZoom().percent(), 125);
+        QVERIFY(availableArea(form).contains(form.frameGeometry()));
+        form.zoomOut();
+        QCOMPARE(programZoom().percent(), 110);
+    }
+
+    void windowOpensWithinItsScreen()
+    {
+        programZoom().setPercent(300);
+        CountingForm form;
+        form.setClientArea({600, 600, 11235, 7590});
+        screens::moveOnto(form, screens::laptop);
+        form.Show();
+        QTRY_VERIFY(availableArea(form).contains(form.frameGeometry()));
+        QCOMPARE(programZoom().percent(), 125);
+    }
+
+    // In full screen the laid-out window is shown centred at the largest step that fits.
+    void fullScreenCentresTheWindow_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("widthTwips");
+        QTest::addColumn<int>("heightTwips");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPoint>("origin");
+        // The title window, 586 × 352, and balldrop's window, 764 × 506.
+        QTest::newRow("title window, projector") << "projector" << 8790 << 5280 << 3.0 << QPoint(81, 12);
+        QTest::newRow("title window, board") << "board" << 8790 << 5280 << 3.0 << QPoint(1041, 552);
+        QTest::newRow("balldrop, projector") << "projector" << 11460 << 7590 << 2.0 << QPoint(196, 34);
+        QTest::newRow("balldrop, board") << "board" << 11460 << 7590 << 3.0 << QPoint(774, 321);
+    }
+    void fullScreenCentresTheWindow()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, widthTwips);
+        QFETCH(int, heightTwips);
+        QFETCH(double, zoom);
+        QFETCH(QPoint, origin);
+        CountingForm form;
+        form.setClientArea({600, 600, widthTwips, heightTwips});
+        form.setBackColor(Qt::yellow);
+        form.setSizable(false);
+        screens::moveOnto(form, screen == "board" ? screens::board : screens::projector);
+        form.Show();
+        const QRect before = form.geometry();
+        const QSize client = form.clientSize();
+        const int resizes = form.resizes;
+        form.toggleFullScreen();
+        QTRY_COMPARE(form.size(), form.screen()->geometry().size());
+        QCOMPARE(form.zoom(), zoom);
+        QCOMPARE(form.clientSize(), client);
+        QCOMPARE(form.box.pos(), origin + toPixels({1500, 1500, 975, 645}, zoom).topLeft());
+        const QImage image = form.grab().toImage();
+        QCOMPARE(image.pixelColor(origin.x() / 2, origin.y() / 2 + 1), QColor(Qt::yellow)); // the margin
+        QCOMPARE(image.pixelColor(origin + QPoint(2, 2)), QColor(Qt::yellow));
+        form.zoomIn(); // already as large as it fits
+        QCOMPARE(programZoom().percent(), 100);
+
+        QTest::keyClick(&form.box, Qt::Key_Escape);
+        QTRY_COMPARE(form.geometry(), before);
+        QCOMPARE(form.zoom(), 1.0);
+        QCOMPARE(form.box.pos(), toPixels({1500, 1500, 975, 645}).topLeft());
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(form.resizes, resizes);
+    }
+
+    // A window that fills the screen gets a client area as large as the screen at the zoom.
+    void fullScreenFillsWithTheClientArea()
+    {
+        CountingForm form;
+        form.setFillsFullScreen(true);
+        screens::moveOnto(form, screens::projector);
+        form.Show();
+        programZoom().setPercent(200);
+        const QRect before = form.geometry();
+        const int resizes = form.resizes;
+        QTest::keyClick(&form, Qt::Key_F11);
+        QTRY_COMPARE(form.size(), QSize(1920, 1080));
+        QCOMPARE(form.clientSize(), QSize(960, 540));
+        QCOMPARE(form.resizes, resizes + 1);
+        QCOMPARE(form.zoom(), 2.0);
+        QCOMPARE(form.ScaleWidth(), 96.0); // the unit stays: 0.1 to a logical pixel
+        QTest::keyClick(&form, Qt::Key_F11);
+        QTRY_COMPARE(form.geometry(), before);
+        QCOMPARE(form.clientSize(), QSize(300, 200));
+        QCOMPARE(form.resizes, resizes + 2);
+    }
+
+    void labelsFitTheirCaptionAtEveryZoom_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : {50, 67, 150, 200, 300})
+            QTest::newRow(qPrintable(QString::number(percent))) << percent;
+    }
+    void labelsFitTheirCaptionAtEveryZoom()
+    {
+        QFETCH(int, percent);
+        CountingForm form;
+        const FontSpec mincho{QStringLiteral("ＭＳ Ｐ明朝"), 21.75};
+        Label narrow(&form, "Label2", {150, 900, 3400, 495}, QStringLiteral("と何を比較しますか"), mincho);
+        Label fitted(&form, "Label3", {150, 1800, 840, 405}, QStringLiteral("□秒"),
+                     {QStringLiteral("ＭＳ Ｐゴシック"), 20.25, true});
+        fitted.setAutoSize(true);
+        screens::moveOnto(form, screens::board);
+        form.Show();
+        const int stretch = narrow.font().stretch();
+        QVERIFY2(stretch > 75 && stretch < 100, qPrintable(QString::number(stretch)));
+        const QSize fittedSize = fitted.size();
+        programZoom().setPercent(percent);
+        const double zoom = percent / 100.0;
+        QVERIFY2(qAbs(narrow.font().stretch() - stretch) <= 4, // the font's pixel size rounds
+                 qPrintable(QString("%1 against %2").arg(narrow.font().stretch()).arg(stretch)));
+        QVERIFY(QFontMetricsF(narrow.font()).horizontalAdvance(narrow.text()) <= narrow.width() + 1);
+        QCOMPARE(fitted.size(), fitted.sizeHint());
+        QVERIFY2(qAbs(fitted.width() - fittedSize.width() * zoom) <= 2 + zoom
+                     && qAbs(fitted.height() - fittedSize.height() * zoom) <= 2 + zoom,
+                 qPrintable(QString("%1 × %2").arg(fitted.width()).arg(fitted.height())));
+    }
+};
+
+SCHOOL_SCREENS_TEST_MAIN(ZoomTest)
+
+#include "zoom_test.moc"

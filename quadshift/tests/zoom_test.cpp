@@ -1,0 +1,231 @@
+#include "pixels.h"
+#include "quadshift_program.h"
+#include "screens.h"
+#include "zoom.h"
+
+#include <QFile>
+#include <QScreen>
+
+using namespace quadshift;
+
+namespace {
+
+const QColor grey(192, 192, 192);
+constexpr double unitPixels = 749 / 24.0; // across the laid-out client area
+
+bool sameView(const View& a, const View& b)
+{
+    return a.xMin == b.xMin && a.xMax == b.xMax && a.xSpan == b.xSpan && a.ySpan == b.ySpan && a.yMin == b.yMin
+           && a.yMax == b.yMax && a.panX == b.panX && a.panY == b.panY;
+}
+
+// The centres of the runs of grid-grey pixels along a row, and their widths.
+struct Runs {
+    QList<double> centres;
+    QList<int> widths;
+};
+
+Runs greyRuns(const QImage& image, int row)
+{
+    Runs runs;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, row) != grey)
+            continue;
+        const int start = x;
+        while (x + 1 < image.width() && image.pixelColor(x + 1, row) == grey)
+            ++x;
+        runs.centres << (start + x) / 2.0;
+        runs.widths << x - start + 1;
+    }
+    return runs;
+}
+
+// The distance from one vertical grid line to the next, over all of them along a row.
+double gridSpacing(const Runs& runs)
+{
+    QList<double> gaps;
+    for (qsizetype i = 1; i < runs.centres.size(); ++i)
+        gaps << runs.centres[i] - runs.centres[i - 1];
+    std::sort(gaps.begin(), gaps.end());
+    const double typical = gaps.value(gaps.size() / 2, 1);
+    const double across = runs.centres.last() - runs.centres.first();
+    return across / std::round(across / typical); // the axis covers one line: count units, not gaps
+}
+
+// The advanced window with p = 2 and q = -3, dragged one grid unit to the right.
+void openDragged(Program& program, const screens::Screen& on)
+{
+    Form4& form4 = program.form4;
+    screens::moveOnto(form4, on);
+    program.form3.Command2.click();
+    for (int i = 0; i < 4; ++i)
+        form4.Command1.click();
+    for (int i = 0; i < 6; ++i)
+        form4.Command5.click();
+    const QPoint grabbed(400, 300);
+    QTest::mousePress(&form4, Qt::LeftButton, {}, grabbed);
+    QTest::mouseMove(&form4, grabbed + QPoint(qRound(unitPixels), 0));
+    QTest::mouseRelease(&form4, Qt::LeftButton, {}, grabbed + QPoint(qRound(unitPixels), 0));
+}
+
+} // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { forms::programZoom().setPercent(100); }
+
+    // The same plane, larger or smaller: controls, grid and lines grow, the state stays.
+    void zoomShowsTheSameGraph_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : {67, 100, 150, 200, 300})
+            QTest::newRow(qPrintable(QString::number(percent))) << percent;
+    }
+    void zoomShowsTheSameGraph()
+    {
+        QFETCH(int, percent);
+        Program program;
+        Form4& form4 = program.form4;
+        openDragged(program, screens::board);
+        const View view = form4.view();
+        QVERIFY(view.panX > 0.9);
+        const int outerWidth = form4.Width();
+        QHash<QString, QRect> places;
+        for (QWidget* control : form4.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            places[control->objectName()] = control->geometry();
+
+        forms::programZoom().setPercent(percent);
+        const double zoom = percent / 100.0;
+        QCOMPARE(form4.size(), forms::zoomedSize({749, 506}, zoom));
+        QVERIFY(sameView(form4.view(), view)); // no DrawFrame ran: it would have moved the view once more
+        QCOMPARE(form4.Text1.text(), "2");
+        QCOMPARE(form4.Text4.text(), "-3");
+        QCOMPARE(form4.mouseState(), 1);
+        QCOMPARE(form4.Width(), outerWidth); // the scale numbers keep their size
+        for (QWidget* control : form4.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect was = places[control->objectName()];
+            const QRect is = control->geometry();
+            QVERIFY2(qAbs(is.x() - was.x() * zoom) <= 1 && qAbs(is.y() - was.y() * zoom) <= 1
+                         && qAbs(is.width() - was.width() * zoom) <= 1 && qAbs(is.height() - was.height() * zoom) <= 1,
+                     qPrintable(control->objectName()));
+        }
+        const QImage image = form4.grab().toImage();
+        const Runs runs = greyRuns(image, graphPixel(form4, 0, -7.5).y());
+        QVERIFY2(runs.centres.size() > 20, qPrintable(QString::number(runs.centres.size())));
+        QVERIFY2(qAbs(gridSpacing(runs) - zoom * unitPixels) < 0.1, qPrintable(QString::number(gridSpacing(runs))));
+        for (int width : runs.widths)
+            QCOMPARE(width, qMax(1, int(std::lround(zoom))));
+
+        // A drag of one grid unit on the screen still moves the plane by one unit.
+        const QPoint grabbed(qRound(200 * zoom), qRound(400 * zoom));
+        const QPoint moved = grabbed + QPoint(0, -qRound(zoom * unitPixels));
+        QTest::mousePress(&form4, Qt::LeftButton, {}, grabbed);
+        QTest::mouseMove(&form4, moved);
+        QTest::mouseRelease(&form4, Qt::LeftButton, {}, moved);
+        QVERIFY2(qAbs(form4.view().panY - 1) < 0.05, qPrintable(QString::number(form4.view().panY)));
+    }
+
+    void zoomKeysNeverReachAStepperBox()
+    {
+        Program program;
+        screens::moveOnto(program.form1, screens::board);
+        program.form3.Check1.click();
+        program.form3.Command1.click();
+        Form1& form1 = program.form1;
+        const View view = form1.view();
+        form1.Text1.setFocus();
+        QTest::keyClick(&form1.Text1, Qt::Key_Equal, Qt::ControlModifier);
+        QTest::keyClick(&form1.Text1, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(forms::programZoom().percent(), 125);
+        QCOMPARE(form1.size(), forms::zoomedSize({749, 506}, 1.25));
+        QCOMPARE(form1.Text1.text(), "0");
+        QVERIFY(sameView(form1.view(), view));
+        form1.Command7.click(); // the title window shows at the program's zoom too
+        QCOMPARE(program.form3.size(), forms::zoomedSize({586, 352}, 1.25));
+    }
+
+    // In full screen a graph window's client area fills the screen, at the zoom, and the
+    // Resize step fits the view to it; leaving it brings the window and the view back.
+    void graphWindowFillsTheScreen_data()
+    {
+        QTest::addColumn<bool>("onBoard");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("projector, 100 %") << false << 100 << QSize(1920, 1080);
+        QTest::newRow("projector, 200 %") << false << 200 << QSize(960, 540);
+        QTest::newRow("whiteboard, 150 %") << true << 150 << QSize(2560, 1440);
+    }
+    void graphWindowFillsTheScreen()
+    {
+        QFETCH(bool, onBoard);
+        QFETCH(int, percent);
+        QFETCH(QSize, client);
+        Program program;
+        Form4& form4 = program.form4;
+        screens::moveOnto(form4, onBoard ? screens::board : screens::projector);
+        forms::programZoom().setPercent(percent);
+        program.form3.Command2.click();
+        const QRect before = form4.geometry();
+        QTest::keyClick(&form4, Qt::Key_F11);
+        QTRY_COMPARE(form4.size(), form4.screen()->geometry().size());
+        QCOMPARE(form4.clientSize(), client);
+        QCOMPARE(form4.view().xMin, -12.0);
+        QCOMPARE(form4.view().xMax, 12.0);
+        QCOMPARE(form4.view().yMax, 24.0 * 9 / 16 / 2);
+        QCOMPARE(form4.view().yMin, -24.0 * 9 / 16 / 2);
+
+        QTest::keyClick(&form4.Text1, Qt::Key_Escape);
+        QTRY_COMPARE(form4.geometry(), before);
+        QCOMPARE(form4.clientSize(), QSize(749, 506));
+        QCOMPARE(form4.view().yMax, 0.5 * 24 * 506 / 749);
+        QCOMPARE(form4.Text1.text(), "0");
+    }
+
+    // The title window is centred at the largest step at which it fits the screen.
+    void titleWindowIsCentredInFullScreen_data()
+    {
+        QTest::addColumn<bool>("onBoard");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("projector") << false << QPoint(81, 12);
+        QTest::newRow("whiteboard") << true << QPoint(1041, 552);
+    }
+    void titleWindowIsCentredInFullScreen()
+    {
+        QFETCH(bool, onBoard);
+        QFETCH(QPoint, origin);
+        Program program;
+        Form3& form3 = program.form3;
+        screens::moveOnto(form3, onBoard ? screens::board : screens::projector);
+        QTest::keyClick(&form3, Qt::Key_F11);
+        QTRY_COMPARE(form3.size(), form3.screen()->geometry().size());
+        QCOMPARE(form3.zoom(), 3.0);
+        QCOMPARE(form3.Command1.geometry(), forms::toPixels({5520, 2640, 2055, 1575}, 3).translated(origin));
+        QCOMPARE(form3.Label2.font().pixelSize(), forms::makeFont({"ＭＳ Ｐ明朝", 48}, 3).pixelSize());
+    }
+
+    void windowsOpenWithinTheLaptop()
+    {
+        Program program;
+        const QRect laptop = program.form3.screen()->availableGeometry();
+        QCOMPARE(laptop.size(), screens::laptop.geometry.size());
+        QTRY_VERIFY(laptop.contains(program.form3.frameGeometry()));
+        program.form3.Check1.click();
+        program.form3.Command1.click();
+        QTRY_VERIFY(laptop.contains(program.form1.frameGeometry()));
+        QCOMPARE(forms::programZoom().percent(), 100);
+    }
+
+    void iconIsThePackagedOne()
+    {
+        QFile embedded(QStringLiteral(":/icons/quadshift.svg"));
+        QFile packaged(QStringLiteral(PACKAGED_ICONS "/quadshift.svg"));
+        QVERIFY(embedded.open(QIODevice::ReadOnly) && packaged.open(QIODevice::ReadOnly));
+        QCOMPARE(embedded.readAll(), packaged.readAll());
+    }
+};
+
+SCHOOL_SCREENS_TEST_MAIN(ZoomTest)
+
+#include "zoom_test.moc"

@@ -1,0 +1,189 @@
+#include "screen.h"
+#include "screens.h"
+#include "zoom.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTest>
+
+using namespace screen;
+
+Q_DECLARE_METATYPE(screen::DisplayKey)
+
+namespace {
+
+// A screen with its window coordinates set and one small circle drawn at (300, 200).
+struct CircleScreen {
+    Screen screen;
+
+    explicit CircleScreen(const screens::Screen& on)
+    {
+        screens::moveOnto(screen, on);
+        screen.PsWINDOW1(50, -50, 550, 400);
+        screen.PsCIRCLE(300, 200, 2.5, 13, 0.899);
+    }
+};
+
+bool isMagenta(QColor c)
+{
+    return c.red() > c.green() + 100 && c.blue() > c.green() + 100;
+}
+
+// The distance between the circle's left and right edges through its centre, measured
+// between the middles of their magenta runs: twice the radius, in pixels.
+double circleDiameter(const QImage& image, QPoint centre, int reach)
+{
+    QList<double> runs;
+    for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
+        if (!isMagenta(image.pixelColor(x, centre.y())))
+            continue;
+        const int start = x;
+        while (isMagenta(image.pixelColor(x + 1, centre.y())))
+            ++x;
+        runs << (start + x) / 2.0;
+    }
+    return runs.size() == 2 ? runs[1] - runs[0] : -1;
+}
+
+} // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stepsGoUpAndDown_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("above");
+        QTest::addColumn<int>("below");
+        QTest::newRow("100") << 100 << 110 << 90;
+        QTest::newRow("smallest") << 50 << 67 << 50;
+        QTest::newRow("largest") << 300 << 300 << 250;
+    }
+    void stepsGoUpAndDown()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, above);
+        QFETCH(int, below);
+        QCOMPARE(stepAbove(percent), above);
+        QCOMPARE(stepBelow(percent), below);
+    }
+
+    void largestStepThatFits_data()
+    {
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<int>("atMost");
+        QTest::addColumn<int>("expected");
+        // polyplot's 800 × 720 window with a 30-pixel title bar.
+        QTest::newRow("laptop above a 40-pixel task bar") << QSize(1366, 728) << 100 << 90;
+        QTest::newRow("laptop without a task bar") << QSize(1366, 768) << 100 << 100;
+        QTest::newRow("projector") << QSize(1920, 1050) << 300 << 125;
+        QTest::newRow("nothing fits") << QSize(300, 200) << 300 << 50;
+    }
+    void largestStepThatFits()
+    {
+        QFETCH(QSize, room);
+        QFETCH(int, atMost);
+        QFETCH(int, expected);
+        QCOMPARE(largestFittingStep(Screen::laidOutSize, QMargins(1, 30, 1, 1), room, atMost), expected);
+    }
+
+    void keysMeanZoomAndFullScreen_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<DisplayKey>("expected");
+        QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << DisplayKey::ZoomIn;
+        QTest::newRow("Ctrl+;") << int(Qt::Key_Semicolon) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << DisplayKey::ZoomIn;
+        QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << DisplayKey::ZoomOut;
+        QTest::newRow("Ctrl+0") << int(Qt::Key_0) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << DisplayKey::ActualSize;
+        QTest::newRow("F11") << int(Qt::Key_F11) << Qt::KeyboardModifiers() << DisplayKey::ToggleFullScreen;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << DisplayKey::LeaveFullScreen;
+        QTest::newRow("9") << int(Qt::Key_9) << Qt::KeyboardModifiers() << DisplayKey::None;
+    }
+    void keysMeanZoomAndFullScreen()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(DisplayKey, expected);
+        QCOMPARE(displayKey(QKeyEvent(QEvent::KeyPress, key, modifiers)), expected);
+    }
+
+    void zoomKeysResizeTheWindowNotTheQueue()
+    {
+        CircleScreen shown(screens::board);
+        Screen& screen = shown.screen;
+        screen.show();
+        QTest::keyClick(&screen, Qt::Key_Equal, Qt::ControlModifier);
+        QTest::keyClick(&screen, Qt::Key_Semicolon, Qt::ControlModifier);
+        QCOMPARE(screen.zoom(), 125);
+        QCOMPARE(screen.size(), QSize(1000, 900));
+        QWheelEvent turn(QPointF(10, 10), screen.mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -240), Qt::NoButton,
+                         Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&screen, &turn);
+        QCOMPARE(screen.zoom(), 100);
+        QTest::keyClick(&screen, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(&screen, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(screen.zoom(), 100);
+        QCOMPARE(screen.PfINKEY24(), QString());
+        QTest::keyClick(&screen, Qt::Key_Escape); // not in full screen: a key for the program
+        QCOMPARE(screen.PfINKEY24(), QStringLiteral("\x1b"));
+    }
+
+    void zoomInStopsWhereTheWindowNoLongerFits()
+    {
+        CircleScreen shown(screens::projector);
+        Screen& screen = shown.screen;
+        screen.show();
+        for (int press = 0; press < 8; ++press)
+            screen.zoomIn();
+        QCOMPARE(screen.zoom(), 125); // 1000 × 900 with its frame; 150 % would be 1080 tall
+        QVERIFY(screen.screen()->availableGeometry().contains(screen.frameGeometry()));
+    }
+
+    void windowOpensWithinTheLaptop()
+    {
+        CircleScreen shown(screens::laptop);
+        Screen& screen = shown.screen;
+        screen.showFitted();
+        QCOMPARE(screen.zoom(), 90);
+        QCOMPARE(screen.size(), QSize(720, 648));
+        QTRY_VERIFY(screen.screen()->availableGeometry().contains(screen.frameGeometry()));
+    }
+
+    // In full screen the picture is centred at the largest step at which it fits.
+    void fullScreenCentresThePicture_data()
+    {
+        QTest::addColumn<bool>("onBoard");
+        QTest::addColumn<QRect>("picture");
+        QTest::newRow("projector, 150 %") << false << QRect(360, 0, 1200, 1080);
+        QTest::newRow("whiteboard, 300 %") << true << QRect(720, 0, 2400, 2160);
+    }
+    void fullScreenCentresThePicture()
+    {
+        QFETCH(bool, onBoard);
+        QFETCH(QRect, picture);
+        CircleScreen shown(onBoard ? screens::board : screens::projector);
+        Screen& screen = shown.screen;
+        screen.show();
+        const QRect before = screen.geometry();
+        QTest::keyClick(&screen, Qt::Key_F11);
+        QTRY_COMPARE(screen.size(), screen.screen()->geometry().size());
+        QCOMPARE(screen.pictureArea(), picture);
+        const double zoom = picture.width() / 800.0;
+        const QPoint centre = picture.topLeft() + QPoint(qRound(250 * 1.6 * zoom), qRound(250 * 1.6 * zoom));
+        const double diameter = circleDiameter(screen.grab().toImage(), centre, qRound(12 * zoom));
+        QVERIFY2(qAbs(diameter - 8 * zoom) <= 1, qPrintable(QString::number(diameter)));
+        QTest::keyClick(&screen, Qt::Key_Escape);
+        QTRY_COMPARE(screen.geometry(), before);
+        QCOMPARE(screen.PfINKEY24(), QString()); // Escape only left full screen
+    }
+};
+
+SCHOOL_SCREENS_TEST_MAIN(ZoomTest)
+
+#include "zoom_test.moc"

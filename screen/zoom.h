@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+#include <array>
+
+class QKeyEvent;
+
+namespace screen {
+
+// The zooms the screen's window can be shown at, in per cent.
+inline constexpr std::array<int, 13> zoomSteps{50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+
+// The next step above a zoom, or the largest; the next below, or the smallest.
+int stepAbove(int percent);
+int stepBelow(int percent);
+
+// A size in pixels at 100 % as shown at a zoom in per cent.
+QSize zoomedSize(QSize size, int percent);
+
+// The largest step up to `atMost` at which a window of `size` pixels at 100 %, with its
+// frame around it, fits within `room`; the smallest step when none does.
+int largestFittingStep(QSize size, QMargins frame, QSize room, int atMost);
+
+// The top-left corner a window's frame moves to so that it lies within the available
+// area: left or up by as much as it reaches past the right or bottom, but never past
+// the area's left or top, so that a title bar too wide or too tall still shows.
+QPoint keptWithin(const QRect& frame, const QRect& available);
+
+// What a key asks of the window, before the program's key queue sees it.
+enum class DisplayKey { None, ZoomIn, ZoomOut, ActualSize, ToggleFullScreen, LeaveFullScreen };
+DisplayKey displayKey(const QKeyEvent& key);
+
+// Whole zoom steps in a turn of the mouse wheel: one a notch; what is left of a turn
+// that makes no whole notch (touchpads turn in small amounts) waits in `pending`.
+int wheelSteps(int& pending, int angleDelta);
+
+} // namespace screen
