@@ -20,12 +20,6 @@ namespace forms {
 
 namespace {
 
-void setUp(QWidget& control, const QString& name, const QString& caption)
-{
-    control.setObjectName(name);
-    control.setAccessibleName(caption);
-}
-
 constexpr int leastStretch = 75; // letters narrowed to fit keep three quarters of their width
 
 // Outlines and focus marks stand out from the light backgrounds of the layouts at a
@@ -116,6 +110,12 @@ QStyle* zoomedMarks()
 LaidOut::LaidOut(QWidget& control, const Twips& where, std::optional<FontSpec> font)
     : control_(control), place_(where), font_(std::move(font))
 {
+}
+
+void LaidOut::setUp(const QString& name, const QString& caption)
+{
+    control_.setObjectName(name);
+    control_.setAccessibleName(caption);
     control_.setGeometry(toPixels(place_));
     if (font_)
         control_.setFont(makeFont(*font_));
@@ -175,7 +175,7 @@ void onWheelNotches(std::initializer_list<QWidget*> controls, const std::functio
 Label::Label(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
     : QLabel(caption, container), LaidOut(*this, where, font)
 {
-    setUp(*this, name, caption);
+    setUp(name, caption);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
     setIndent(0);
@@ -257,7 +257,7 @@ CommandButton::CommandButton(QWidget* container, const QString& name, const Twip
                              const FontSpec& font)
     : QPushButton(caption, container), LaidOut(*this, where, font)
 {
-    setUp(*this, name, caption);
+    setUp(name, caption);
     connect(this, &QPushButton::clicked, this, &CommandButton::Click);
 }
 
@@ -316,7 +316,7 @@ CheckBox::CheckBox(QWidget* container, const QString& name, const Twips& where, 
                    const FontSpec& font)
     : QCheckBox(caption, container), LaidOut(*this, where, font)
 {
-    setUp(*this, name, caption);
+    setUp(name, caption);
     setStyle(zoomedMarks());
     connect(this, &QCheckBox::clicked, this, &CheckBox::Click);
 }
@@ -346,10 +346,8 @@ void CheckBox::paintEvent(QPaintEvent*)
 TextBox::TextBox(QWidget* container, const QString& name, const Twips& where, const QString& text, const FontSpec& font)
     : QLineEdit(text, container), LaidOut(*this, where, font)
 {
-    setUp(*this, name, text);
+    setUp(name, text);
     setTextMargins(0, 0, 0, 0);
-    given_ = QLineEdit::font(); // set by the layout before this box could follow font changes
-    fitText();
     connect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
 }
 
@@ -409,7 +407,7 @@ void TextBox::fitText()
 Frame::Frame(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
     : QGroupBox(caption, container), LaidOut(*this, where, font)
 {
-    setUp(*this, name, caption);
+    setUp(name, caption);
     choices_.setExclusive(true);
 }
 
@@ -417,7 +415,7 @@ OptionButton::OptionButton(Frame& frame, const QString& name, const Twips& where
                            const FontSpec& font)
     : QRadioButton(caption, &frame), LaidOut(*this, where, font)
 {
-    setUp(*this, name, caption);
+    setUp(name, caption);
     setStyle(zoomedMarks());
     frame.choices().addButton(this);
     connect(this, &QRadioButton::toggled, this, [this](bool chosen) {
@@ -442,7 +440,7 @@ PictureBox::PictureBox(QWidget* container, const QString& name, const Twips& whe
                        QSize naturalPixels)
     : QWidget(container), LaidOut(*this, where, std::nullopt), picture_(svgResource), natural_(naturalPixels)
 {
-    setObjectName(name);
+    setUp(name, {});
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

@@ -40,6 +40,9 @@ public:
 
 protected:
     LaidOut(QWidget& control, const Twips& where, std::optional<FontSpec> font);
+    // Names the control and puts it at its place with its font; called once the control
+    // is made, since setting the font runs the control's own handlers.
+    void setUp(const QString& name, const QString& caption);
     // What the control fits to its font once it is made afresh.
     virtual void fontChanged() {}
 
