@@ -3,8 +3,9 @@
 // pixels, each also as a multiple of the floor for a picture of that size (one fill and
 // one full copy of an image), measured in the same run; beside them the floor itself and
 // one zoom step from the key to the painted window.
+#include "programzoom.h"
 #include "quadshift_program.h"
-#include "zoom.h"
+#include "zoomsteps.h"
 
 #include <QApplication>
 #include <QTest>
@@ -108,7 +109,7 @@ BENCHMARK(dragStep)->Apply(sizesAndZooms);
 // Ctrl+= from 175 % to 200 % in the window laid out at 749 × 506, until it is painted.
 void zoomStep(benchmark::State& state)
 {
-    AdvancedWindow window(forms::zoomedSize({749, 506}, 1.75), 175);
+    AdvancedWindow window(desktop::zoomedSize({749, 506}, 1.75), 175);
     for (auto _ : state) {
         QTest::keyClick(&window.form4, Qt::Key_Equal, Qt::ControlModifier);
         window.form4.repaint();

@@ -24,7 +24,7 @@ bool isReadAlone(const QWidget& control)
 }
 
 // One printed text, read as a line of text.
-class PrintedRow : public QAccessibleInterface, public accessible::PlainText {
+class PrintedRow : public QAccessibleInterface, public desktop::PlainText {
 public:
     PrintedRow(Form& form, const Surface::PrintedText& printed)
         : form_(&form), text_(printed.text.trimmed()), area_(printed.area)
@@ -40,7 +40,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
-    using accessible::PlainText::text;
+    using desktop::PlainText::text;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return area(); }
     QAccessible::Role role() const override { return QAccessible::StaticText; }

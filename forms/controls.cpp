@@ -1,7 +1,7 @@
 #include "controls.h"
 
-#include <QFontInfo>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>

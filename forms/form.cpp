@@ -2,8 +2,9 @@
 
 #include "accessibility.h"
 #include "controls.h"
+#include "programzoom.h"
 #include "windowless.h"
-#include "zoom.h"
+#include "zoomsteps.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -44,29 +45,30 @@ protected:
             const auto* wheel = static_cast<QWheelEvent*>(event);
             if (!(wheel->modifiers() & Qt::ControlModifier))
                 return false;
-            for (int steps = wheelSteps(pendingTurn_, wheel->angleDelta().y()); steps != 0; steps -= steps > 0 ? 1 : -1)
+            for (int steps = desktop::wheelSteps(pendingTurn_, wheel->angleDelta().y()); steps != 0;
+                 steps -= steps > 0 ? 1 : -1)
                 steps > 0 ? form->zoomIn() : form->zoomOut();
             return true;
         }
-        switch (displayKey(*static_cast<QKeyEvent*>(event))) {
-        case DisplayKey::ZoomIn:
+        switch (desktop::displayKey(*static_cast<QKeyEvent*>(event))) {
+        case desktop::DisplayKey::ZoomIn:
             form->zoomIn();
             return true;
-        case DisplayKey::ZoomOut:
+        case desktop::DisplayKey::ZoomOut:
             form->zoomOut();
             return true;
-        case DisplayKey::ActualSize:
+        case desktop::DisplayKey::ActualSize:
             form->zoomToActualSize();
             return true;
-        case DisplayKey::ToggleFullScreen:
+        case desktop::DisplayKey::ToggleFullScreen:
             form->toggleFullScreen();
             return true;
-        case DisplayKey::LeaveFullScreen:
+        case desktop::DisplayKey::LeaveFullScreen:
             if (!form->isFullScreen())
                 return false;
             form->toggleFullScreen();
             return true;
-        case DisplayKey::None:
+        case desktop::DisplayKey::None:
             break;
         }
         return false;
@@ -99,7 +101,8 @@ bool programEnded()
 }
 
 Form::Form(QWidget* parent)
-    : QWidget(parent), zoom_(programZoom().factor()),
+    : QWidget(parent),
+      zoom_(programZoom().factor()),
       surface_([this](const QRect& area) { update(toWidget(area)); }, [this] { emit printedTextsChanged(); })
 {
     installAccessibility();
@@ -121,20 +124,20 @@ void Form::setClientArea(const Twips& place)
 {
     const QRect pixels = toPixels(place);
     clientSize_ = pixels.size();
-    setGeometry(QRect(pixels.topLeft(), zoomedSize(clientSize_, zoom_)));
+    setGeometry(QRect(pixels.topLeft(), desktop::zoomedSize(clientSize_, zoom_)));
 }
 
 void Form::setClientSize(int widthTwips, int heightTwips)
 {
     clientSize_ = toPixels({0, 0, widthTwips, heightTwips}).size();
-    resize(zoomedSize(clientSize_, zoom_));
+    resize(desktop::zoomedSize(clientSize_, zoom_));
 }
 
 void Form::setSizable(bool sizable)
 {
     sizable_ = sizable;
     if (!sizable_)
-        setFixedSize(zoomedSize(clientSize_, zoom_));
+        setFixedSize(desktop::zoomedSize(clientSize_, zoom_));
 }
 
 void Form::Load()
@@ -195,12 +198,12 @@ int Form::Width() const
 
 void Form::zoomIn()
 {
-    zoomTo(stepAbove(programZoom().percent()));
+    zoomTo(desktop::stepAbove(programZoom().percent()));
 }
 
 void Form::zoomOut()
 {
-    zoomTo(stepBelow(programZoom().percent()));
+    zoomTo(desktop::stepBelow(programZoom().percent()));
 }
 
 void Form::zoomToActualSize()
@@ -221,7 +224,7 @@ void Form::zoomTo(int percent)
 void Form::followZoom()
 {
     if (!sizeIsHeld()) {
-        const QSize shown = zoomedSize(clientSize_, programZoom().factor());
+        const QSize shown = desktop::zoomedSize(clientSize_, programZoom().factor());
         if (sizable_)
             resize(shown);
         else
@@ -249,7 +252,7 @@ void Form::toggleFullScreen()
     clientSize_ = normalClient_;
     surface_.resize(clientSize_);
     showNormal();
-    const QSize shown = zoomedSize(clientSize_, programZoom().factor());
+    const QSize shown = desktop::zoomedSize(clientSize_, programZoom().factor());
     if (!sizable_)
         setFixedSize(shown);
     setGeometry(QRect(normalGeometry_.topLeft(), shown));
@@ -263,10 +266,10 @@ void Form::fitToWindow()
     double zoom = programZoom().factor();
     QPoint origin;
     if (isFullScreen() && !fillsFullScreen_) {
-        zoom = largestFittingStep(clientSize_, {}, size(), zoomSteps.back()) / 100.0;
-        const QSize shown = zoomedSize(clientSize_, zoom);
+        zoom = desktop::largestFittingStep(clientSize_, {}, size(), desktop::zoomSteps.back()) / 100.0;
+        const QSize shown = desktop::zoomedSize(clientSize_, zoom);
         origin = QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2);
-    } else if (size() != zoomedSize(clientSize_, zoom)) {
+    } else if (size() != desktop::zoomedSize(clientSize_, zoom)) {
         setClient(unzoomedSize(size(), zoom));
     }
     if (zoom != zoom_ || origin != origin_) {
@@ -297,14 +300,14 @@ void Form::placeControls()
 
 int Form::largestFittingZoom(int atMost) const
 {
-    return largestFittingStep(clientSize_, frameMargins(), screen()->availableGeometry().size(), atMost);
+    return desktop::largestFittingStep(clientSize_, frameMargins(), screen()->availableGeometry().size(), atMost);
 }
 
 void Form::keepOnScreen()
 {
     const QMargins frame = frameMargins();
-    const QRect shown(pos(), zoomedSize(clientSize_, zoom_).grownBy(frame));
-    const QPoint kept = keptWithin(shown, screen()->availableGeometry());
+    const QRect shown(pos(), desktop::zoomedSize(clientSize_, zoom_).grownBy(frame));
+    const QPoint kept = desktop::keptWithin(shown, screen()->availableGeometry());
     if (kept != shown.topLeft())
         move(kept);
 }
@@ -401,7 +404,7 @@ void Form::bringToFront(const WindowlessControl& control)
 void Form::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect content(origin_, zoomedSize(clientSize_, zoom_));
+    const QRect content(origin_, desktop::zoomedSize(clientSize_, zoom_));
     for (const QRect& margin : QRegion(event->rect()).subtracted(content))
         painter.fillRect(margin, BackColor());
     painter.translate(origin_);

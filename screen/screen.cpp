@@ -5,7 +5,7 @@
 #include "inputline.h"
 #include "palette.h"
 #include "screenaccessibility.h"
-#include "zoom.h"
+#include "zoomsteps.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -258,12 +258,12 @@ void Screen::PbCheckTrapMsg()
 
 void Screen::zoomIn()
 {
-    zoomTo(stepAbove(zoom_));
+    zoomTo(desktop::stepAbove(zoom_));
 }
 
 void Screen::zoomOut()
 {
-    zoomTo(stepBelow(zoom_));
+    zoomTo(desktop::stepBelow(zoom_));
 }
 
 void Screen::zoomToActualSize()
@@ -283,9 +283,9 @@ void Screen::zoomTo(int percent)
 void Screen::setZoom(int percent)
 {
     zoom_ = percent;
-    resize(zoomedSize(laidOutSize, zoom_));
+    resize(desktop::zoomedSize(laidOutSize, zoom_ / 100.0));
     const QRect shown(pos(), size().grownBy(frameMargins()));
-    const QPoint kept = keptWithin(shown, screen()->availableGeometry());
+    const QPoint kept = desktop::keptWithin(shown, screen()->availableGeometry());
     if (kept != shown.topLeft())
         move(kept);
 }
@@ -298,7 +298,7 @@ void Screen::showFitted()
 
 int Screen::largestFittingZoom(int atMost) const
 {
-    return largestFittingStep(laidOutSize, frameMargins(), screen()->availableGeometry().size(), atMost);
+    return desktop::largestFittingStep(laidOutSize, frameMargins(), screen()->availableGeometry().size(), atMost);
 }
 
 QMargins Screen::frameMargins() const
@@ -324,7 +324,8 @@ void Screen::toggleFullScreen()
 QRect Screen::pictureArea() const
 {
     if (isFullScreen()) {
-        const QSize shown = zoomedSize(laidOutSize, largestFittingStep(laidOutSize, {}, size(), zoomSteps.back()));
+        const int fitting = desktop::largestFittingStep(laidOutSize, {}, size(), desktop::zoomSteps.back());
+        const QSize shown = desktop::zoomedSize(laidOutSize, fitting / 100.0);
         return {QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown};
     }
     return fitAspect(size(), graphics_.window().size());
@@ -367,25 +368,25 @@ void Screen::drawText(QPainter& painter, const QSizeF& picture, const QRectF& di
 
 bool Screen::takeDisplayKey(const QKeyEvent& event)
 {
-    switch (displayKey(event)) {
-    case DisplayKey::ZoomIn:
+    switch (desktop::displayKey(event)) {
+    case desktop::DisplayKey::ZoomIn:
         zoomIn();
         return true;
-    case DisplayKey::ZoomOut:
+    case desktop::DisplayKey::ZoomOut:
         zoomOut();
         return true;
-    case DisplayKey::ActualSize:
+    case desktop::DisplayKey::ActualSize:
         zoomToActualSize();
         return true;
-    case DisplayKey::ToggleFullScreen:
+    case desktop::DisplayKey::ToggleFullScreen:
         toggleFullScreen();
         return true;
-    case DisplayKey::LeaveFullScreen:
+    case desktop::DisplayKey::LeaveFullScreen:
         if (!isFullScreen())
             return false; // a key for the program
         toggleFullScreen();
         return true;
-    case DisplayKey::None:
+    case desktop::DisplayKey::None:
         break;
     }
     return false;
@@ -397,7 +398,8 @@ void Screen::wheelEvent(QWheelEvent* event)
         QWidget::wheelEvent(event);
         return;
     }
-    for (int steps = wheelSteps(pendingTurn_, event->angleDelta().y()); steps != 0; steps -= steps > 0 ? 1 : -1)
+    for (int steps = desktop::wheelSteps(pendingTurn_, event->angleDelta().y()); steps != 0;
+         steps -= steps > 0 ? 1 : -1)
         steps > 0 ? zoomIn() : zoomOut();
 }
 

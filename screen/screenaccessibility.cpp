@@ -65,7 +65,7 @@ std::vector<Line> linesShown(const Screen& screen)
     return lines;
 }
 
-class LineObject : public QAccessibleInterface, public accessible::PlainText {
+class LineObject : public QAccessibleInterface, public desktop::PlainText {
 public:
     LineObject(Screen& screen, Line line) : screen_(&screen), line_(std::move(line)) {}
 
@@ -85,7 +85,7 @@ public:
     {
         return t == QAccessible::Name && !line_.reading ? line_.text : QString();
     }
-    using accessible::PlainText::text;
+    using desktop::PlainText::text;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return area(); }
     QAccessible::Role role() const override

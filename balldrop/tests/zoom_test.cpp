@@ -1,7 +1,8 @@
 #include "fall.h"
+#include "programzoom.h"
 #include "screens.h"
 #include "window_testing.h"
-#include "zoom.h"
+#include "zoomsteps.h"
 
 #include <QFile>
 #include <QScreen>
@@ -76,7 +77,7 @@ private slots:
 
         forms::programZoom().setPercent(percent);
         const double zoom = percent / 100.0;
-        const QSize shown = forms::zoomedSize({764, 506}, zoom);
+        const QSize shown = desktop::zoomedSize({764, 506}, zoom);
         QCOMPARE(form.size(), shown);
         QCOMPARE(form.minimumSize(), shown);
         QCOMPARE(form.maximumSize(), shown);

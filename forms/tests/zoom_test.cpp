@@ -1,8 +1,9 @@
 #include "controls.h"
 #include "form.h"
+#include "programzoom.h"
 #include "screens.h"
 #include "windowless.h"
-#include "zoom.h"
+#include "zoomsteps.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -10,8 +11,6 @@
 #include <QTest>
 
 using namespace forms;
-
-Q_DECLARE_METATYPE(forms::DisplayKey)
 
 namespace {
 
@@ -71,112 +70,6 @@ class ZoomTest : public QObject {
 private slots:
     void init() { programZoom().setPercent(100); }
 
-    void stepsGoUpAndDown_data()
-    {
-        QTest::addColumn<int>("percent");
-        QTest::addColumn<int>("above");
-        QTest::addColumn<int>("below");
-        QTest::newRow("100") << 100 << 110 << 90;
-        QTest::newRow("smallest") << 50 << 67 << 50;
-        QTest::newRow("67") << 67 << 75 << 50;
-        QTest::newRow("175") << 175 << 200 << 150;
-        QTest::newRow("largest") << 300 << 300 << 250;
-    }
-    void stepsGoUpAndDown()
-    {
-        QFETCH(int, percent);
-        QFETCH(int, above);
-        QFETCH(int, below);
-        QCOMPARE(stepAbove(percent), above);
-        QCOMPARE(stepBelow(percent), below);
-    }
-
-    // The programs' windows on the screens of a school.
-    void largestStepThatFits_data()
-    {
-        QTest::addColumn<QSize>("client");
-        QTest::addColumn<QMargins>("frame");
-        QTest::addColumn<QSize>("room");
-        QTest::addColumn<int>("atMost");
-        QTest::addColumn<int>("expected");
-        const QMargins titleBar(1, 30, 1, 1);
-        QTest::newRow("polyplot on a laptop above its task bar")
-            << QSize(800, 720) << titleBar << QSize(1366, 728) << 100 << 90;
-        QTest::newRow("graph window on a projector") << QSize(749, 506) << titleBar << QSize(1920, 1050) << 300 << 200;
-        QTest::newRow("graph window held to 100 %") << QSize(749, 506) << titleBar << QSize(3840, 2120) << 100 << 100;
-        QTest::newRow("balldrop, full screen, projector")
-            << QSize(764, 506) << QMargins() << QSize(1920, 1080) << 300 << 200;
-        QTest::newRow("balldrop, full screen, board")
-            << QSize(764, 506) << QMargins() << QSize(3840, 2160) << 300 << 300;
-        QTest::newRow("title window, full screen, projector")
-            << QSize(586, 352) << QMargins() << QSize(1920, 1080) << 300 << 300;
-        QTest::newRow("nothing fits") << QSize(749, 506) << titleBar << QSize(300, 200) << 300 << 50;
-    }
-    void largestStepThatFits()
-    {
-        QFETCH(QSize, client);
-        QFETCH(QMargins, frame);
-        QFETCH(QSize, room);
-        QFETCH(int, atMost);
-        QFETCH(int, expected);
-        QCOMPARE(largestFittingStep(client, frame, room, atMost), expected);
-    }
-
-    void windowIsKeptWithinTheScreen_data()
-    {
-        QTest::addColumn<QRect>("frame");
-        QTest::addColumn<QPoint>("expected");
-        const QRect screen(0, 0, 1920, 1050);
-        QTest::newRow("fits") << QRect(45, 48, 800, 600) << QPoint(45, 48);
-        QTest::newRow("past the bottom") << QRect(17, 49, 1530, 1045) << QPoint(17, 5);
-        QTest::newRow("past the right") << QRect(700, 10, 1500, 500) << QPoint(420, 10);
-        QTest::newRow("too tall: the title bar shows") << QRect(10, 10, 800, 2000) << QPoint(10, 0);
-    }
-    void windowIsKeptWithinTheScreen()
-    {
-        QFETCH(QRect, frame);
-        QFETCH(QPoint, expected);
-        QCOMPARE(keptWithin(frame, QRect(0, 0, 1920, 1050)), expected);
-    }
-
-    void keysMeanZoomAndFullScreen_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<DisplayKey>("expected");
-        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-        QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << DisplayKey::ZoomIn;
-        QTest::newRow("Ctrl+;") << int(Qt::Key_Semicolon) << ctrl << DisplayKey::ZoomIn;
-        QTest::newRow("Ctrl+Shift++") << int(Qt::Key_Plus) << (ctrl | Qt::ShiftModifier) << DisplayKey::ZoomIn;
-        QTest::newRow("Ctrl and keypad +") << int(Qt::Key_Plus) << (ctrl | Qt::KeypadModifier) << DisplayKey::ZoomIn;
-        QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << ctrl << DisplayKey::ZoomOut;
-        QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << DisplayKey::ActualSize;
-        QTest::newRow("F11") << int(Qt::Key_F11) << Qt::KeyboardModifiers() << DisplayKey::ToggleFullScreen;
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << DisplayKey::LeaveFullScreen;
-        QTest::newRow("= alone") << int(Qt::Key_Equal) << Qt::KeyboardModifiers() << DisplayKey::None;
-        QTest::newRow("0 alone") << int(Qt::Key_0) << Qt::KeyboardModifiers() << DisplayKey::None;
-        QTest::newRow("Ctrl+Alt+=") << int(Qt::Key_Equal) << (ctrl | Qt::AltModifier) << DisplayKey::None;
-        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << DisplayKey::None;
-    }
-    void keysMeanZoomAndFullScreen()
-    {
-        QFETCH(int, key);
-        QFETCH(Qt::KeyboardModifiers, modifiers);
-        QFETCH(DisplayKey, expected);
-        QCOMPARE(displayKey(QKeyEvent(QEvent::KeyPress, key, modifiers)), expected);
-    }
-
-    void wheelTurnsMakeWholeSteps()
-    {
-        int pending = 0;
-        QCOMPARE(wheelSteps(pending, 120), 1);
-        QCOMPARE(wheelSteps(pending, 240), 2);
-        QCOMPARE(wheelSteps(pending, 60), 0); // half a notch of a touchpad waits ...
-        QCOMPARE(wheelSteps(pending, 60), 1); // ... for the other half
-        QCOMPARE(wheelSteps(pending, -120), -1);
-        QCOMPARE(pending, 0);
-    }
-
     // The window shows the same client area larger or smaller; what the program sees stays.
     void zoomShowsTheSameClientArea_data()
     {
@@ -200,7 +93,7 @@ private slots:
 
         programZoom().setPercent(percent);
         const double zoom = percent / 100.0;
-        QCOMPARE(form.size(), zoomedSize(client, zoom));
+        QCOMPARE(form.size(), desktop::zoomedSize(client, zoom));
         QCOMPARE(form.clientSize(), client);
         QCOMPARE(form.ScaleWidth(), scaleWidth);
         QCOMPARE(form.Width(), outerWidth);

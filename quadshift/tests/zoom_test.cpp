@@ -1,7 +1,8 @@
 #include "pixels.h"
+#include "programzoom.h"
 #include "quadshift_program.h"
 #include "screens.h"
-#include "zoom.h"
+#include "zoomsteps.h"
 
 #include <QFile>
 #include <QScreen>
@@ -98,7 +99,7 @@ private slots:
 
         forms::programZoom().setPercent(percent);
         const double zoom = percent / 100.0;
-        QCOMPARE(form4.size(), forms::zoomedSize({749, 506}, zoom));
+        QCOMPARE(form4.size(), desktop::zoomedSize({749, 506}, zoom));
         QVERIFY(sameView(form4.view(), view)); // no DrawFrame ran: it would have moved the view once more
         QCOMPARE(form4.Text1.text(), "2");
         QCOMPARE(form4.Text4.text(), "-3");
@@ -139,11 +140,11 @@ private slots:
         QTest::keyClick(&form1.Text1, Qt::Key_Equal, Qt::ControlModifier);
         QTest::keyClick(&form1.Text1, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(forms::programZoom().percent(), 125);
-        QCOMPARE(form1.size(), forms::zoomedSize({749, 506}, 1.25));
+        QCOMPARE(form1.size(), desktop::zoomedSize({749, 506}, 1.25));
         QCOMPARE(form1.Text1.text(), "0");
         QVERIFY(sameView(form1.view(), view));
         form1.Command7.click(); // the title window shows at the program's zoom too
-        QCOMPARE(program.form3.size(), forms::zoomedSize({586, 352}, 1.25));
+        QCOMPARE(program.form3.size(), desktop::zoomedSize({586, 352}, 1.25));
     }
 
     // In full screen a graph window's client area fills the screen, at the zoom, and the

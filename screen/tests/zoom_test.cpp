@@ -1,14 +1,12 @@
 #include "screen.h"
 #include "screens.h"
-#include "zoom.h"
+#include "zoomsteps.h"
 
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTest>
 
 using namespace screen;
-
-Q_DECLARE_METATYPE(screen::DisplayKey)
 
 namespace {
 
@@ -51,68 +49,6 @@ class ZoomTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void stepsGoUpAndDown_data()
-    {
-        QTest::addColumn<int>("percent");
-        QTest::addColumn<int>("above");
-        QTest::addColumn<int>("below");
-        QTest::newRow("100") << 100 << 110 << 90;
-        QTest::newRow("smallest") << 50 << 67 << 50;
-        QTest::newRow("largest") << 300 << 300 << 250;
-    }
-    void stepsGoUpAndDown()
-    {
-        QFETCH(int, percent);
-        QFETCH(int, above);
-        QFETCH(int, below);
-        QCOMPARE(stepAbove(percent), above);
-        QCOMPARE(stepBelow(percent), below);
-    }
-
-    void largestStepThatFits_data()
-    {
-        QTest::addColumn<QSize>("room");
-        QTest::addColumn<int>("atMost");
-        QTest::addColumn<int>("expected");
-        // polyplot's 800 × 720 window with a 30-pixel title bar.
-        QTest::newRow("laptop above a 40-pixel task bar") << QSize(1366, 728) << 100 << 90;
-        QTest::newRow("laptop without a task bar") << QSize(1366, 768) << 100 << 100;
-        QTest::newRow("projector") << QSize(1920, 1050) << 300 << 125;
-        QTest::newRow("nothing fits") << QSize(300, 200) << 300 << 50;
-    }
-    void largestStepThatFits()
-    {
-        QFETCH(QSize, room);
-        QFETCH(int, atMost);
-        QFETCH(int, expected);
-        QCOMPARE(largestFittingStep(Screen::laidOutSize, QMargins(1, 30, 1, 1), room, atMost), expected);
-    }
-
-    void keysMeanZoomAndFullScreen_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<DisplayKey>("expected");
-        QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                << DisplayKey::ZoomIn;
-        QTest::newRow("Ctrl+;") << int(Qt::Key_Semicolon) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                << DisplayKey::ZoomIn;
-        QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                << DisplayKey::ZoomOut;
-        QTest::newRow("Ctrl+0") << int(Qt::Key_0) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                << DisplayKey::ActualSize;
-        QTest::newRow("F11") << int(Qt::Key_F11) << Qt::KeyboardModifiers() << DisplayKey::ToggleFullScreen;
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << DisplayKey::LeaveFullScreen;
-        QTest::newRow("9") << int(Qt::Key_9) << Qt::KeyboardModifiers() << DisplayKey::None;
-    }
-    void keysMeanZoomAndFullScreen()
-    {
-        QFETCH(int, key);
-        QFETCH(Qt::KeyboardModifiers, modifiers);
-        QFETCH(DisplayKey, expected);
-        QCOMPARE(displayKey(QKeyEvent(QEvent::KeyPress, key, modifiers)), expected);
-    }
-
     void zoomKeysResizeTheWindowNotTheQueue()
     {
         CircleScreen shown(screens::board);

@@ -1,10 +1,10 @@
-#include "zoom.h"
+#include "zoomsteps.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <algorithm>
 
-namespace forms {
+namespace desktop {
 
 namespace {
 
@@ -27,11 +27,6 @@ int stepBelow(int percent)
 QSize zoomedSize(QSize logical, double zoom)
 {
     return {qRound(logical.width() * zoom), qRound(logical.height() * zoom)};
-}
-
-QSize unzoomedSize(QSize pixels, double zoom)
-{
-    return {qRound(pixels.width() / zoom), qRound(pixels.height() / zoom)};
 }
 
 int largestFittingStep(QSize client, QMargins frame, QSize room, int atMost)
@@ -92,18 +87,4 @@ int wheelSteps(int& pending, int angleDelta)
     return steps;
 }
 
-void Zoom::setPercent(int percent)
-{
-    if (percent == percent_)
-        return;
-    percent_ = percent;
-    emit changed();
-}
-
-Zoom& programZoom()
-{
-    static Zoom zoom;
-    return zoom;
-}
-
-} // namespace forms
+} // namespace desktop

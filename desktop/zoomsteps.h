@@ -1,26 +1,24 @@
 #pragma once
 
 #include <QMargins>
-#include <QObject>
 #include <QRect>
 #include <QSize>
 #include <array>
 
 class QKeyEvent;
 
-namespace forms {
+namespace desktop {
 
-// The zooms a window can be shown at, in per cent.
+// The zooms a window can be shown at, in per cent: the same in the forms layer and on
+// the screen run time, so that the programs zoom alike.
 inline constexpr std::array<int, 13> zoomSteps{50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
 
 // The next step above a zoom, or the largest; the next below, or the smallest.
 int stepAbove(int percent);
 int stepBelow(int percent);
 
-// A size in logical pixels as shown at a zoom, and the logical size that a window of
-// `pixels` shows at that zoom.
+// A size in logical pixels as shown at a zoom (1 for 100 %).
 QSize zoomedSize(QSize logical, double zoom);
-QSize unzoomedSize(QSize pixels, double zoom);
 
 // The largest step up to `atMost` at which a client area of `client` logical pixels,
 // with its frame around it, fits within `room`; the smallest step when none does.
@@ -31,7 +29,7 @@ int largestFittingStep(QSize client, QMargins frame, QSize room, int atMost);
 // the area's left or top, so that a title bar too wide or too tall still shows.
 QPoint keptWithin(const QRect& frame, const QRect& available);
 
-// What a key asks of the window it is pressed in, before any control sees it.
+// What a key asks of the window it is pressed in, before any control or the program sees it.
 enum class DisplayKey { None, ZoomIn, ZoomOut, ActualSize, ToggleFullScreen, LeaveFullScreen };
 DisplayKey displayKey(const QKeyEvent& key);
 
@@ -39,22 +37,4 @@ DisplayKey displayKey(const QKeyEvent& key);
 // that makes no whole notch (touchpads turn in small amounts) waits in `pending`.
 int wheelSteps(int& pending, int angleDelta);
 
-// The one zoom of all the program's windows, kept for the run.
-class Zoom : public QObject {
-    Q_OBJECT
-
-public:
-    int percent() const { return percent_; }
-    double factor() const { return percent_ / 100.0; }
-    void setPercent(int percent);
-
-signals:
-    void changed();
-
-private:
-    int percent_ = 100;
-};
-
-Zoom& programZoom();
-
-} // namespace forms
+} // namespace desktop
