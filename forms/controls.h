@@ -2,6 +2,7 @@
 
 #include "colors.h"
 #include "fonts.h"
+#include "laidout.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -23,36 +24,6 @@ namespace forms {
 
 // Every control is made with its name (its objectName), its place in its container in
 // twips, and where it has one, its caption and font.
-
-// What a control keeps of its layout, so that its window can show it at any zoom: its
-// place in its container, in twips, and its font.
-class LaidOut {
-public:
-    LaidOut(const LaidOut&) = delete;
-    LaidOut& operator=(const LaidOut&) = delete;
-    virtual ~LaidOut() = default;
-
-    void setPlace(const Twips& where);
-    // Shows the control at `zoom` times its place, moved by `offset` pixels, with its font
-    // made afresh at `zoom` times its size.
-    void setZoom(double zoom, QPoint offset);
-    double zoom() const { return zoom_; }
-
-protected:
-    LaidOut(QWidget& control, const Twips& where, std::optional<FontSpec> font);
-    // Names the control and puts it at its place with its font; called once the control
-    // is made, since setting the font runs the control's own handlers.
-    void setUp(const QString& name, const QString& caption);
-    // What the control fits to its font once it is made afresh.
-    virtual void fontChanged() {}
-
-private:
-    QWidget& control_;
-    Twips place_;
-    std::optional<FontSpec> font_;
-    double zoom_ = 1;
-    QPoint offset_;
-};
 
 // Fills the control's background with the colour.
 void setBackColor(QWidget& control, const QColor& color);

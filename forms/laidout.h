@@ -1,0 +1,49 @@
+#pragma once
+
+#include "fonts.h"
+#include "twips.h"
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+class QStyle;
+class QWidget;
+
+namespace forms {
+
+// What a control keeps of its layout, so that its window can show it at any zoom: its
+// place in its container, in twips, and its font.
+class LaidOut {
+public:
+    LaidOut(const LaidOut&) = delete;
+    LaidOut& operator=(const LaidOut&) = delete;
+    virtual ~LaidOut() = default;
+
+    void setPlace(const Twips& where);
+    // Shows the control at `zoom` times its place, moved by `offset` pixels, with its font
+    // made afresh at `zoom` times its size.
+    void setZoom(double zoom, QPoint offset);
+    double zoom() const { return zoom_; }
+
+protected:
+    LaidOut(QWidget& control, const Twips& where, std::optional<FontSpec> font);
+    // Names the control and puts it at its place with its font; called once the control
+    // is made, since setting the font runs the control's own handlers.
+    void setUp(const QString& name, const QString& caption);
+    // What the control fits to its font once it is made afresh.
+    virtual void fontChanged() {}
+
+private:
+    QWidget& control_;
+    Twips place_;
+    std::optional<FontSpec> font_;
+    double zoom_ = 1;
+    QPoint offset_;
+};
+
+// The application's style with the tick boxes and choice marks of check boxes and option
+// buttons as large as their zoom makes them.
+QStyle* zoomedMarks();
+
+} // namespace forms
