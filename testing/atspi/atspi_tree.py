@@ -136,24 +136,44 @@ def describe(value):
     return value
 
 
+_logs = []  # the EventLogs open now
+_listener = None
+
+
+def _dispatch(event):
+    for log in list(_logs):
+        if event.type.startswith(log.types):
+            log.record(event)
+
+
+def listen_to_every_event():
+    """Listens, once for the whole run, to every event an EventLog may want. Called before
+    the program starts: a program learns which events are listened to when it starts and
+    later only by a signal that may come after its next event, which would then be lost."""
+    global _listener
+    if _listener is None:
+        _listener = Atspi.EventListener.new(_dispatch)
+        for kind in ('object:', 'window:', 'focus:'):
+            _listener.register(kind)
+
+
 class EventLog:
     """Within a with block: the events of the given types ("object:text-changed",
     "object:property-change:accessible-name", "object:announcement", ...) as plain dicts,
-    in order of arrival. They arrive while wait_for runs."""
+    in order of arrival. They arrive while wait_for runs. listen_to_every_event must have
+    run before the program started."""
 
     def __init__(self, *types):
         self.types = types
         self.events = []
-        self.listener = Atspi.EventListener.new(self.record)
 
     def __enter__(self):
-        for kind in self.types:
-            self.listener.register(kind)
+        assert _listener is not None, 'listen_to_every_event() before the program starts'
+        _logs.append(self)
         return self
 
     def __exit__(self, *exception):
-        for kind in self.types:
-            self.listener.deregister(kind)
+        _logs.remove(self)
 
     def record(self, event):
         try:

@@ -12,6 +12,7 @@ class ProgramCase(unittest.TestCase):
     program = None  # the program's path, from the command line
 
     def setUp(self):
+        atspi_tree.listen_to_every_event()
         self.process = subprocess.Popen([self.program])
         self.addCleanup(self.end)
         self.app = atspi_tree.application(self.process.pid)
