@@ -1,8 +1,7 @@
 #include "form1.h"
 
-#include "form2.h"
-#include "form3.h"
 #include "numbertext.h"
+#include "windows.h"
 
 namespace quadshift {
 
@@ -52,9 +51,7 @@ void Form1::DrawComparedGraph()
 
 void Form1::Command7_Click()
 {
-    Hide();
-    windows_.form2->Hide();
-    windows_.form3->Show();
+    windows_.BackToTitle(*this);
 }
 
 } // namespace quadshift

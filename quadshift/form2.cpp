@@ -1,8 +1,7 @@
 #include "form2.h"
 
-#include "form1.h"
-#include "form3.h"
 #include "numbertext.h"
+#include "windows.h"
 
 #include <algorithm>
 
@@ -50,9 +49,7 @@ void Form2::DrawComparedGraph()
 
 void Form2::Command7_Click()
 {
-    windows_.form1->Hide();
-    Hide();
-    windows_.form3->Show();
+    windows_.BackToTitle(*this);
 }
 
 } // namespace quadshift

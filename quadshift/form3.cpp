@@ -1,9 +1,7 @@
 #include "form3.h"
 
 #include "accessibility.h"
-#include "form1.h"
-#include "form2.h"
-#include "form4.h"
+#include "windows.h"
 
 #include <QScopedValueRollback>
 
@@ -60,24 +58,24 @@ Form3::Form3(Windows& windows)
     Command2.hide();
     forms::setFocusOrder({&Check1, &Check2, &Command1, &Command2});
 
-    // A box's click step follows every change of its tick: a click, Space, or a screen
+    // A box's step follows every change of its tick: a click, Space, or a screen
     // reader's Toggle action, which ticks the box without a click.
-    connect(&Check1, &QCheckBox::toggled, this, &Form3::Check1_Click);
-    connect(&Check2, &QCheckBox::toggled, this, &Form3::Check2_Click);
-    connect(&Label5, &forms::Label::Click, this, [this] { ChooseRow(FirstRow); });
-    connect(&Label6, &forms::Label::Click, this, [this] { ChooseRow(SecondRow); });
+    connect(&Check1, &QCheckBox::toggled, this, &Form3::Check1_Toggled);
+    connect(&Check2, &QCheckBox::toggled, this, &Form3::Check2_Toggled);
+    connect(&Label5, &forms::Label::Click, this, [this] { ChooseRow(Row::First); });
+    connect(&Label6, &forms::Label::Click, this, [this] { ChooseRow(Row::Second); });
     connect(&Command1, &forms::CommandButton::Click, this, &Form3::Command1_Click);
     connect(&Command2, &forms::CommandButton::Click, this, &Form3::Command2_Click);
 }
 
-void Form3::Check1_Click()
+void Form3::Check1_Toggled()
 {
-    ChooseRow(Check1.Value() == 1 ? FirstRow : SecondRow);
+    ChooseRow(Check1.Value() == 1 ? Row::First : Row::Second);
 }
 
-void Form3::Check2_Click()
+void Form3::Check2_Toggled()
 {
-    ChooseRow(Check2.Value() == 1 ? SecondRow : FirstRow);
+    ChooseRow(Check2.Value() == 1 ? Row::Second : Row::First);
 }
 
 void Form3::ChooseRow(Row row)
@@ -91,8 +89,8 @@ void Form3::ChooseRow(Row row)
     };
     const Choice first{Check1, Label5};
     const Choice second{Check2, Label6};
-    const Choice& chosen = row == FirstRow ? first : second;
-    const Choice& other = row == FirstRow ? second : first;
+    const Choice& chosen = row == Row::First ? first : second;
+    const Choice& other = row == Row::First ? second : first;
     chosen.box.setValue(1);
     forms::setBackColor(chosen.box, chosenGreen);
     forms::setBackColor(chosen.label, chosenGreen);
@@ -106,19 +104,12 @@ void Form3::Command1_Click()
     if (Check1.Value() == Check2.Value())
         return;
     Command2.show();
-    Hide();
-    if (Check1.Value() == 1)
-        windows_.form1->Show();
-    else
-        windows_.form2->Show();
+    windows_.StartChosenRow(Check1.Value() == 1 ? Row::First : Row::Second);
 }
 
 void Form3::Command2_Click()
 {
-    windows_.form4->Show();
-    Hide();
-    windows_.form2->Hide();
-    windows_.form1->Hide();
+    windows_.OpenAdvanced();
 }
 
 } // namespace quadshift

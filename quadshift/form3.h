@@ -26,14 +26,14 @@ public:
     forms::CommandButton Command2;
 
 protected:
-    void Form_Unload() override { UnloadOthers(windows_, *this); }
+    void Form_Unload() override { windows_.CloseAll(*this); }
 
 private:
-    void Check1_Click();
-    void Check2_Click();
+    void Check1_Toggled();
+    void Check2_Toggled();
     void Command1_Click();
     void Command2_Click();
-    enum Row { FirstRow, SecondRow }; // y = x² + 3, y = (x − 2)²
+    using Row = Windows::Row;
     // Ticks the row's box and turns the row green; unticks the other row and turns it white.
     void ChooseRow(Row row);
 

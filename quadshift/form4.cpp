@@ -1,9 +1,7 @@
 #include "form4.h"
 
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
 #include "numbertext.h"
+#include "windows.h"
 
 #include <algorithm>
 
@@ -61,10 +59,7 @@ void Form4::DrawComparedGraph()
 
 void Form4::Command7_Click()
 {
-    windows_.form1->Hide();
-    windows_.form2->Hide();
-    Hide();
-    windows_.form3->Show();
+    windows_.BackToTitle(*this);
 }
 
 } // namespace quadshift

@@ -1,8 +1,8 @@
 #include "graphwindow.h"
 
 #include "accessibility.h"
-#include "form3.h"
 #include "numbertext.h"
+#include "windows.h"
 
 #include <QShortcut>
 #include <algorithm>
@@ -108,8 +108,12 @@ void GraphWindow::Form_Load()
 {
     mouseState_ = 1;
     view_ = openedView(clientSize().width(), clientSize().height());
-    Hide();
-    windows_.form3->Show();
+    windows_.GraphWindowLoaded(*this);
+}
+
+void GraphWindow::Form_Unload()
+{
+    windows_.CloseAll(*this);
 }
 
 void GraphWindow::Form_Resize()
@@ -131,7 +135,7 @@ void GraphWindow::DrawFrame()
     setAutoRedraw(true);
     Cls();
 
-    setTag(QStringLiteral("軸をかく"));
+    // 軸をかく: the grid, the axes and the origin.
     const QColor grid = forms::QBColor(7);
     setDrawWidth(1);
     // Counted, so that a view far out, where adding 1 changes nothing, cannot hang the loop.
@@ -148,10 +152,10 @@ void GraphWindow::DrawFrame()
     PSet(0, 0, forms::QBColor(1));
     setDrawWidth(1);
 
-    setTag(QStringLiteral("メモリをいれる"));
+    // メモリをいれる: the scale numbers.
     DrawScaleNumbers();
 
-    setTag(QStringLiteral("式の表示"));
+    // 式の表示: the parabolas, on the screen only.
     setAutoRedraw(false);
     DrawParabolas();
 }

@@ -3,11 +3,12 @@
 #include "controls.h"
 #include "form.h"
 #include "view.h"
-#include "windows.h"
 
 #include <functional>
 
 namespace quadshift {
+
+class Windows;
 
 // The kinds of control the graph windows are laid out with.
 namespace graphLayout {
@@ -47,7 +48,7 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Activate() override { DrawFrame(); }
-    void Form_Unload() override { UnloadOthers(windows_, *this); }
+    void Form_Unload() override;
     void Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) override;
     void Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) override;
     void Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double, double) override { mouseState_ = 1; }

@@ -1,4 +1,4 @@
-#include "quadshift_program.h"
+#include "windows.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,6 +8,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("quadshift"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quadshift.svg")));
-    quadshift::Program program;
+    quadshift::Windows windows;
     return app.exec();
 }

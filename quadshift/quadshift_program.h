@@ -4,23 +4,17 @@
 #include "form2.h"
 #include "form3.h"
 #include "form4.h"
+#include "windows.h"
 
 namespace quadshift {
 
-// The four windows as the program starts them: Form1 opens hidden, and its Load step
-// shows the title window.
+// The program's four windows by name, for the tests, the benchmarks and the screenshot tool.
 struct Program {
     Windows windows;
-    Form1 form1{windows};
-    Form2 form2{windows};
-    Form3 form3{windows};
-    Form4 form4{windows};
-
-    Program()
-    {
-        windows = {&form1, &form2, &form3, &form4};
-        form1.Load();
-    }
+    Form1& form1 = windows.form1();
+    Form2& form2 = windows.form2();
+    Form3& form3 = windows.form3();
+    Form4& form4 = windows.form4();
 };
 
 } // namespace quadshift

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace forms {
 class Form;
 }
@@ -11,15 +13,37 @@ class Form2;
 class Form3;
 class Form4;
 
-// The program's four windows, which show and hide one another.
-struct Windows {
-    Form1* form1 = nullptr;
-    Form2* form2 = nullptr;
-    Form3* form3 = nullptr;
-    Form4* form4 = nullptr;
-};
+// The program's windows and the ways between them. The windows ask for a way by what the
+// learner meant; only this class knows the windows and the order in which they show and
+// hide, so a new window is added here and nowhere else.
+class Windows {
+public:
+    // Creates the four windows, Form1 to Form4, and opens the program: Form1 loads hidden
+    // and its Load step brings up the title window.
+    Windows();
+    ~Windows();
+    Windows(const Windows&) = delete;
+    Windows& operator=(const Windows&) = delete;
 
-// Closing one window closes the other three, in the order Form1, Form2, Form3, Form4.
-void UnloadOthers(const Windows& windows, const forms::Form& closing);
+    Form1& form1() { return *form1_; }
+    Form2& form2() { return *form2_; }
+    Form3& form3() { return *form3_; }
+    Form4& form4() { return *form4_; }
+
+    // The Load step of a graph window: the window hides and the title shows.
+    void GraphWindowLoaded(forms::Form& loading);
+    enum class Row { First, Second }; // the title's rows: y = x² + 3, y = (x − 2)²
+    void StartChosenRow(Row row);
+    void OpenAdvanced();
+    void BackToTitle(forms::Form& from);
+    // Closing one window closes the others, in the order Form1, Form2, Form3, Form4.
+    void CloseAll(const forms::Form& closing);
+
+private:
+    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<Form2> form2_;
+    std::unique_ptr<Form3> form3_;
+    std::unique_ptr<Form4> form4_;
+};
 
 } // namespace quadshift
