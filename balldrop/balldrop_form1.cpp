@@ -21,9 +21,13 @@ const QColor lightYellow = forms::rgbColor(0x00C0FFFF);
 constexpr int ballLeft = 3900;
 constexpr int ballWidth = 375;
 constexpr int ballHeight = 495;
-constexpr int trailBalls = 8;
-constexpr int scaleTicks = 50; // tick lines after Line3(0)
-constexpr int tickStep = 125;  // 5 m at 25 twips to the metre
+constexpr int trailBalls = fall::lesson.trailBalls();
+constexpr int scaleMetresPerTick = 5;
+constexpr int scaleTicks = fall::lesson.scaleTicks(scaleMetresPerTick); // tick lines after Line3(0)
+constexpr int tickStep = scaleMetresPerTick * fall::twipsPerMetre;
+constexpr int scaleZeroTop = 900;
+constexpr int scaleBottom = scaleZeroTop + scaleTicks * tickStep + 150; // the vertical line's lower end
+constexpr int clientHeight = scaleBottom + 290;
 
 } // namespace
 
@@ -57,7 +61,7 @@ Form1::Form1()
 {
     setObjectName(QStringLiteral("Form1"));
     setCaption(QStringLiteral("４．関数(r.Salvi)"));
-    setClientArea({255, 735, 11460, 7590});
+    setClientArea({255, 735, 11460, clientHeight});
     setSizable(false);
     Picture1.setAccessibleName(QStringLiteral("斜塔の上からボールを落とす人"));
     Picture2.setAccessibleName(QStringLiteral("ボールを見上げる子ども"));
@@ -87,10 +91,10 @@ Form1::Form1()
 
 void Form1::Form_Load()
 {
-    Line2.setPlace(5000, 0, 5000, 7300);
-    Line3[0].setPlace(4500, 900, 5500, 900);
+    Line2.setPlace(5000, 0, 5000, scaleBottom);
+    Line3[0].setPlace(4500, scaleZeroTop, 5500, scaleZeroTop);
     for (int i = 1; i <= scaleTicks; ++i) {
-        const int y = 900 + tickStep * i;
+        const int y = scaleZeroTop + tickStep * i;
         Line3.Load().setPlace(4500, y, 5500, y);
     }
     Line2.setVisible(false);

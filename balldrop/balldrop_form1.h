@@ -15,9 +15,9 @@ public:
     Form1();
 
     forms::PictureBox Picture1;
-    forms::ControlArray<forms::ShapeControl> Shape1; // the ball, then the eight trail balls
+    forms::ControlArray<forms::ShapeControl> Shape1; // the ball, then the trail balls
     forms::LineControl& Line2;                       // the scale's vertical line
-    forms::ControlArray<forms::LineControl> Line3;   // the scale's 51 ticks
+    forms::ControlArray<forms::LineControl> Line3;   // the scale's ticks
     forms::LineControl& Line1;                       // the ground between the pictures
     forms::PictureBox Picture2;
     forms::Timer Timer1;

@@ -69,8 +69,8 @@ QString zeroRowText()
 
 QString dataRowText(qint16 tickCount)
 {
-    const double metres =
-        guardedProduct(tickCount, tickCount) * double(metresPerSecondSquared) / (ticksPerSecond * ticksPerSecond);
+    const double metres = guardedProduct(tickCount, tickCount) * double(lesson.metresPerSecondSquared)
+                          / (ticksPerSecond * ticksPerSecond);
     return forms::paddedNumberText(wholeSeconds(tickCount)) + second + forms::paddedNumberText(metres) + metre;
 }
 

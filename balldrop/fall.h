@@ -10,30 +10,54 @@ namespace balldrop {
 // could only push the ball past its stopping place, never back to the top.
 namespace fall {
 
-// The fall is shown at five moments a second. Everything that counts ticks follows from
-// this one rate: the ball's place, the seconds, the rows' distances, the first half.
-constexpr int ticksPerSecond = 5;
-constexpr int tickMilliseconds = 1000 / ticksPerSecond;
-constexpr int metresPerSecondSquared = 5; // 5 t² metres after t seconds
-constexpr int twipsPerMetre = 25;
-// The ball's drop in twips is twipsPerTickSquared × tickCount²; at another rate it would
-// not come out in whole twips.
-constexpr int twipsPerTickSquared = metresPerSecondSquared * twipsPerMetre / (ticksPerSecond * ticksPerSecond);
-static_assert(twipsPerTickSquared * ticksPerSecond * ticksPerSecond == metresPerSecondSquared * twipsPerMetre,
-              "the ball's place must come out in whole twips at every tick");
-static_assert(1000 % ticksPerSecond == 0, "a tick must last whole milliseconds");
+// A fall as the window shows it: how long it lasts, how often it is seen, and its scale.
+// Everything that counts ticks, places a ball or sizes the scale follows from these.
+struct Fall {
+    int seconds;
+    int ticksPerSecond;
+    int twipsPerMetre;
+    int metresPerSecondSquared; // the drop after t seconds is this × t² metres
+
+    constexpr int tickMilliseconds() const { return 1000 / ticksPerSecond; }
+    constexpr int lastMovingTick() const { return seconds * ticksPerSecond; }
+    constexpr int metres() const { return metresPerSecondSquared * seconds * seconds; }
+    // The drop after `ticks` ticks, in twips.
+    constexpr int dropTwips(int ticks) const
+    {
+        return metresPerSecondSquared * twipsPerMetre * ticks * ticks / (ticksPerSecond * ticksPerSecond);
+    }
+    // A tick lasts whole milliseconds and the ball stands on whole twips at every tick.
+    constexpr bool isWhole() const
+    {
+        return ticksPerSecond > 0 && 1000 % ticksPerSecond == 0
+               && metresPerSecondSquared * twipsPerMetre % (ticksPerSecond * ticksPerSecond) == 0;
+    }
+    constexpr int trailBalls() const { return seconds + 1; } // one for each whole second, 0 s included
+    // The scale's ticks after its zero line, one every `metresPerTick`, the last past the fall.
+    constexpr int scaleTicks(int metresPerTick) const { return metres() / metresPerTick + 1; }
+    constexpr int firstHalfSeconds() const { return (seconds + 1) / 2; }
+};
+
+constexpr Fall lesson{7, 5, 25, 5};
+static_assert(lesson.isWhole(), "a tick must last whole milliseconds and put the ball on whole twips");
+
+constexpr int ticksPerSecond = lesson.ticksPerSecond;
+constexpr int tickMilliseconds = lesson.tickMilliseconds();
+constexpr int twipsPerMetre = lesson.twipsPerMetre;
+constexpr int twipsPerTickSquared = lesson.dropTwips(1);
 
 constexpr qint16 startTop = 660; // the ball's top before the first drop, in twips
-constexpr qint16 stopTop = 7001; // a tick that would put the ball's top here or lower stops the fall
+// The top the first tick after the fall's end would give: that tick stops the fall.
+constexpr qint16 stopTop = qint16(startTop + lesson.dropTwips(lesson.lastMovingTick() + 1));
 constexpr qint16 rowLeft = 5500; // where the data rows begin, beside the scale
 constexpr qint16 zeroRowTop = 760;
 constexpr qint16 rowBelowBall = 150;
-constexpr qint16 printingTicksFirstHalf = 4 * ticksPerSecond; // "前半のみ" prints through the fourth second
+constexpr qint16 printingTicksFirstHalf = lesson.firstHalfSeconds() * ticksPerSecond; // "前半のみ"
 
 qint16 guardedSum(qint16 a, qint16 b);
 qint16 guardedProduct(qint16 a, qint16 b);
 
-// 5 × tickCount² + 660: 25 twips to the metre and 5 t² metres after t seconds.
+// startTop and the drop after tickCount ticks.
 qint16 ballTopAt(qint16 tickCount);
 // Ticks between data rows: every second after the one-second button, else every two.
 qint16 periodTicks(qint16 dataEvery);

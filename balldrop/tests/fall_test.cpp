@@ -65,6 +65,45 @@ private slots:
         QCOMPARE(fall::ballTopAt(qint16(tick)) >= fall::stopTop, tick >= 36);
     }
 
+    // Another duration, rate or scale builds by changing the lesson's quantities alone.
+    void anotherFallFollowsFromItsQuantities_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("ticksPerSecond");
+        QTest::addColumn<int>("twipsPerMetre");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<int>("lastMovingTick");
+        QTest::addColumn<int>("trailBalls");
+        QTest::addColumn<int>("scaleTicks"); // one every 5 m
+        QTest::newRow("the lesson's 7 s") << 7 << 5 << 25 << true << 35 << 8 << 50;
+        QTest::newRow("8 s") << 8 << 5 << 25 << true << 40 << 9 << 65;
+        QTest::newRow("once a second") << 7 << 1 << 25 << true << 7 << 8 << 50;
+        QTest::newRow("10 a second at 20 twips to the metre") << 7 << 10 << 20 << true << 70 << 8 << 50;
+        QTest::newRow("2 a second at 20 twips to the metre") << 6 << 2 << 20 << true << 12 << 7 << 37;
+        QTest::newRow("2 a second at 25: drops of quarter twips") << 7 << 2 << 25 << false << 14 << 8 << 50;
+        QTest::newRow("3 a second: ticks of 333⅓ ms") << 7 << 3 << 45 << false << 21 << 8 << 50;
+    }
+    void anotherFallFollowsFromItsQuantities()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, ticksPerSecond);
+        QFETCH(int, twipsPerMetre);
+        QFETCH(bool, whole);
+        QFETCH(int, lastMovingTick);
+        QFETCH(int, trailBalls);
+        QFETCH(int, scaleTicks);
+        const fall::Fall f{seconds, ticksPerSecond, twipsPerMetre, 5};
+        QCOMPARE(f.isWhole(), whole);
+        QCOMPARE(f.lastMovingTick(), lastMovingTick);
+        QCOMPARE(f.trailBalls(), trailBalls);
+        QCOMPARE(f.scaleTicks(5), scaleTicks);
+        if (whole) {
+            QCOMPARE(f.tickMilliseconds() * ticksPerSecond, 1000);
+            QCOMPARE(f.dropTwips(1) * ticksPerSecond * ticksPerSecond, 5 * twipsPerMetre);
+            QCOMPARE(f.dropTwips(lastMovingTick), f.metres() * twipsPerMetre);
+        }
+    }
+
     void rowsComeEverySecondOrEveryTwo()
     {
         QCOMPARE(int(fall::periodTicks(1)), 5);
