@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "numbertext.h"
+#include "quadshift_colors.h"
 #include "windows.h"
 
 namespace quadshift {
@@ -35,7 +36,7 @@ void Form1::DrawComparedGraph()
     const View& v = view();
     if (const auto range = sampleRange(v, v.xMax * v.xMax + b, 0, b))
         PlotCurve(
-            *range, [b](double x) { return x * x + b; }, forms::rgbColor(0x000000FF));
+            *range, [b](double x) { return x * x + b; }, colors::comparedCurve);
     DrawVertexMarkers(0, b);
     if (b != 0) {
         setDrawWidth(arrowWidth);

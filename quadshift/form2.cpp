@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include "numbertext.h"
+#include "quadshift_colors.h"
 #include "windows.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ void Form2::DrawComparedGraph()
     const View& v = view();
     if (const auto range = sampleRange(v, (v.xMax - b) * (v.xMax - b), b, 0))
         PlotCurve(
-            *range, [b](double x) { return (x - b) * (x - b); }, forms::rgbColor(0x000000FF));
+            *range, [b](double x) { return (x - b) * (x - b); }, colors::comparedCurve);
     DrawVertexMarkers(b, 0);
     if (b != 0) {
         setDrawWidth(arrowWidth);

@@ -1,6 +1,7 @@
 #include "form3.h"
 
 #include "accessibility.h"
+#include "quadshift_colors.h"
 #include "windows.h"
 
 #include <QScopedValueRollback>
@@ -14,7 +15,6 @@ forms::FontSpec mincho(double points)
     return {QStringLiteral("ＭＳ Ｐ明朝"), points};
 }
 
-const QColor chosenGreen = forms::rgbColor(0x0000FF00);
 const QColor paleGreen = forms::rgbColor(0x00C0FFC0);
 
 } // namespace
@@ -92,8 +92,8 @@ void Form3::ChooseRow(Row row)
     const Choice& chosen = row == Row::First ? first : second;
     const Choice& other = row == Row::First ? second : first;
     chosen.box.setValue(1);
-    forms::setBackColor(chosen.box, chosenGreen);
-    forms::setBackColor(chosen.label, chosenGreen);
+    forms::setBackColor(chosen.box, colors::green);
+    forms::setBackColor(chosen.label, colors::green);
     other.box.setValue(0);
     forms::setBackColor(other.box, Qt::white);
     forms::setBackColor(other.label, Qt::white);

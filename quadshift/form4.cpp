@@ -1,6 +1,7 @@
 #include "form4.h"
 
 #include "numbertext.h"
+#include "quadshift_colors.h"
 #include "windows.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void Form4::DrawComparedGraph()
     const View& v = view();
     if (const auto range = sampleRange(v, (v.xMin - p) * (v.xMin - p) + q, p, q))
         PlotCurve(
-            *range, [p, q](double x) { return (x - p) * (x - p) + q; }, forms::rgbColor(0x000000FF));
+            *range, [p, q](double x) { return (x - p) * (x - p) + q; }, colors::comparedCurve);
     DrawVertexMarkers(p, q);
     const WholeNumbers arrows = ArrowsFromZeroUp(std::max(0.0, p) + 0.5);
     for (double i = arrows.first; i <= arrows.last; ++i) {

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "numbertext.h"
+#include "quadshift_colors.h"
 #include "windows.h"
 
 #include <QShortcut>
@@ -25,7 +26,6 @@ constexpr double headSide = 0.3;
 constexpr int repeatDelay = 400;    // ms a stepper button is held before it repeats
 constexpr int repeatInterval = 100; // ms between its repeats
 
-const QColor arrowGreen = forms::rgbColor(0x0000FF00);
 const QColor arrowBlue = forms::rgbColor(0x00FF0000);
 
 } // namespace
@@ -67,8 +67,6 @@ void GraphWindow::ConnectStepper(forms::CommandButton& up, forms::TextBox& box, 
     down.setAccessibleName(QStringLiteral("%1 を %2 減らす").arg(letter, step));
     connect(&up, &forms::CommandButton::Click, this, [this, &box] { StepValue(box, stepperStep); });
     connect(&down, &forms::CommandButton::Click, this, [this, &box] { StepValue(box, -stepperStep); });
-    // As in a spin box: a held button goes on stepping, the arrow and page keys in the box
-    // and the wheel over the stepper press its buttons, and Return draws the typed value.
     for (forms::CommandButton* button : {&up, &down}) {
         button->setAutoRepeat(true);
         button->setAutoRepeatDelay(repeatDelay);
@@ -211,17 +209,18 @@ void GraphWindow::PlotCurve(Range range, const std::function<double(double)>& f,
 void GraphWindow::DrawVertexMarkers(double x, double y)
 {
     setDrawWidth(markerWidth);
-    PSet(0, 0, forms::QBColor(11));
-    PSet(x, y, forms::QBColor(11));
+    const QColor lightCyan = forms::QBColor(11);
+    PSet(0, 0, lightCyan);
+    PSet(x, y, lightCyan);
 }
 
 void GraphWindow::DrawUpDownArrow(double x, double y, double by)
 {
     const double tip = y + by;
     const double back = by > 0 ? tip - headBack : tip + headBack;
-    Line(x, y, x, tip, arrowGreen);
-    Line(x, tip, x - headSide, back, arrowGreen);
-    Line(x, tip, x + headSide, back, arrowGreen);
+    Line(x, y, x, tip, colors::green);
+    Line(x, tip, x - headSide, back, colors::green);
+    Line(x, tip, x + headSide, back, colors::green);
 }
 
 void GraphWindow::DrawSidewaysArrow(double x, double y, double by)
@@ -272,6 +271,8 @@ void GraphWindow::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double
     view_.panY = y - dragY0_;
     Cls();
     DrawFrame();
+    // Once more, though DrawFrame has drawn them: as after a size change, each dot is laid
+    // twice, so the parabolas of a moved plane have the same full smoothed edges.
     DrawParabolas();
 }
 

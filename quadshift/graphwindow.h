@@ -73,7 +73,7 @@ protected:
     // and switches over the labels.
     void FinishLayout(const forms::Twips& check1, const forms::Twips& check2);
 
-    // Dots x = start + k * 0.01 of y = f(x) over the range, those that can be seen only.
+    // Dots x = start + k × the sample step of y = f(x) over the range, those that can be seen only.
     void PlotCurve(Range range, const std::function<double(double)>& f, const QColor& color);
     void DrawUpDownArrow(double x, double y, double by);
     void DrawSidewaysArrow(double x, double y, double by);
