@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "curvetext.h"
+#include "plane.h"
 #include "screenaccessibility.h"
 
 #include <cmath>
@@ -19,14 +20,14 @@ int Program::run()
         screen_.PbCheckTrapMsg();
         screen_.PsCLS(Clear::All);
         screen_.PbCheckTrapMsg();
-        screen_.PsWINDOW1(50, -50, 550, 400);
+        screen_.PsWINDOW1(plane::windowLeft, plane::windowTop, plane::windowRight, plane::windowBottom);
         screen_.PbCheckTrapMsg();
         INTRO();
         screen_.PsCLS(Clear::All);
         screen_.PbCheckTrapMsg();
         GRID();
         for (;;) {
-            MM = 40;
+            MM = plane::xUnit;
             screen_.PsLOCATE(0, 0);
             screen_.PbCheckTrapMsg();
             screen_.PsINPUTs(QStringLiteral("係数を高い次数から順に入力して下さい。（例 0,1,0,-9,0）"));
@@ -60,23 +61,23 @@ void Program::INTRO()
 
 void Program::GRID()
 {
-    N = 100;
-    M = 500;
+    N = plane::left;
+    M = plane::right;
     for (X = 0; X <= 41; X += 1) {
         IR1 = std::fmod(X, 10.0f) == 0 ? 11 : 15;
-        screen_.PsLINE(N, 10 * X, M, 10 * X, int(IR1));
+        screen_.PsLINE(N, plane::yUnit * X, M, plane::yUnit * X, int(IR1));
         screen_.PbCheckTrapMsg();
     }
-    for (X = 2.5f; X <= 13; X += 1) {
-        screen_.PsLINE(40 * X, 0, 40 * X, 399, 15);
-        screen_.PbCheckTrapMsg();
-    }
-    for (X = -1; X <= 1; X += 1) {
-        screen_.PsLINE(100, 200 + X, 500, 200 + X, 11);
+    for (X = plane::left / plane::xUnit; X <= 13; X += 1) {
+        screen_.PsLINE(plane::xUnit * X, plane::top, plane::xUnit * X, plane::bottom, 15);
         screen_.PbCheckTrapMsg();
     }
     for (X = -1; X <= 1; X += 1) {
-        screen_.PsLINE(300 + X, 0, 300 + X, 399, 11);
+        screen_.PsLINE(plane::left, plane::originY + X, plane::right, plane::originY + X, 11);
+        screen_.PbCheckTrapMsg();
+    }
+    for (X = -1; X <= 1; X += 1) {
+        screen_.PsLINE(plane::originX + X, plane::top, plane::originX + X, plane::bottom, 11);
         screen_.PbCheckTrapMsg();
     }
     screen_.PsSYMBOL40(292, -20, QStringLiteral("Ｙ"), 1, 1, 13);
@@ -89,9 +90,9 @@ void Program::GRID()
 
 void Program::PLOT()
 {
-    II = 2;
-    IKAI = 100;
-    for (I = IKAI; I <= 600 - IKAI; I += II) {
+    II = plane::sampleStep;
+    IKAI = plane::left;
+    for (I = IKAI; I <= plane::left + plane::right - IKAI; I += II) {
         try {
             Y = KAN(I);
             screen_.PsCIRCLE(I, Y, 2.5f, 13, 0.899f);

@@ -15,7 +15,7 @@ public:
     int run(); // the main routine; returns the exit status once the program has ended
     void INTRO();
     void GRID();
-    void PLOT(); // the current polynomial as 201 small circles
+    void PLOT(); // the current polynomial as small circles, one every sample step across the plane
     void KEYMENU();
 
 private:

@@ -1,6 +1,7 @@
 #include "variables.h"
 
 #include "arithmetic.h"
+#include "plane.h"
 
 namespace polyplot {
 
@@ -9,13 +10,13 @@ using screen::PnFXy;
 
 float Variables::KAN(float I) const
 {
-    const float u = PnErrSetCal(PnErrSetCal(I - 300) / MM);
+    const float u = PnErrSetCal(PnErrSetCal(I - plane::originX) / MM);
     float sum = PnErrSetCal(A * PnErrSetCal(PnFXy(u, 4)));
     sum = PnErrSetCal(sum + PnErrSetCal(B * PnErrSetCal(PnFXy(u, 3))));
     sum = PnErrSetCal(sum + PnErrSetCal(C * PnErrSetCal(PnFXy(u, 2))));
     sum = PnErrSetCal(sum + PnErrSetCal(D * u));
     sum = PnErrSetCal(sum + E);
-    return PnErrSetCal(200 - PnErrSetCal(sum * 10));
+    return PnErrSetCal(plane::originY - PnErrSetCal(sum * plane::yUnit));
 }
 
 } // namespace polyplot
