@@ -1,6 +1,6 @@
 #include "balldrop_form1.h"
 #include "fall.h"
-#include "monkey.h"
+#include "monkey_steps.h"
 
 #include <QTest>
 #include <random>
@@ -28,8 +28,6 @@ private slots:
     void randomLesson()
     {
         QFETCH(unsigned, seed);
-        std::mt19937 random(seed);
-        monkey::Watchdog watchdog(seed);
         Form1 form;
         form.Show();
         QList<QAbstractButton*> choices = {&form.Option1, &form.Option2, &form.Option3, &form.Option5,
@@ -38,9 +36,7 @@ private slots:
         int longestFall = 0;
         QString caption = form.Label1.Caption();
         int top = form.Shape1[0].Top();
-        for (int step = 0; step < 3000; ++step) {
-            watchdog.step();
-            const QString where = QString("seed %1, step %2").arg(seed).arg(step);
+        monkey::runSteps(seed, 3000, [&](std::mt19937& random, const QString& where) {
             switch (random() % 6) {
             case 0:
                 QTest::mouseClick(choices[int(random() % choices.size())], Qt::LeftButton, {}, QPoint(8, 8));
@@ -49,11 +45,10 @@ private slots:
                 QTest::mouseClick(buttons[int(random() % buttons.size())], Qt::LeftButton);
                 break;
             case 2:
-                form.resize(int(random() % 1200), int(random() % 900));
+                monkey::resizeBelow(form, random, {1200, 900});
                 break;
             case 3:
-                form.showMinimized();
-                form.showNormal();
+                monkey::minimiseAndRestore(form);
                 break;
             default: // time passes: a few ticks, while the timer runs
                 for (int ticks = int(random() % 12); ticks > 0 && form.Timer1.isTicking(); --ticks)
@@ -79,7 +74,9 @@ private slots:
             }
             QVERIFY2(form.Label1.Caption() == caption, qPrintable(where + ": seconds label " + form.Label1.Caption()));
             QVERIFY2(form.Shape1[0].Top() == top, qPrintable(where + ": ball's place"));
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(longestFall == 36, "the clicks never ran a whole fall");
         // The lesson ends, mid-fall or not.
         QTest::mouseClick(&form.Command1, Qt::LeftButton);

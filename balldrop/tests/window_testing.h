@@ -4,6 +4,7 @@
 // reading the trail balls, the printed rows and the scale off the window.
 
 #include "balldrop_form1.h"
+#include "test_colours.h"
 
 #include <QImage>
 #include <QList>
@@ -19,7 +20,7 @@ enum DataChoice { All, FirstHalf, NoRows };
 enum TrailChoice { Keep, DontKeep };
 
 inline constexpr int pixelsPerTwip = forms::twipsPerPixel;
-inline const QColor yellow = forms::rgbColor(0x0000FFFF);
+using testColours::yellow;
 
 inline void choose(Form1& form, DataChoice data, TrailChoice trail)
 {

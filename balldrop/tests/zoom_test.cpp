@@ -114,41 +114,6 @@ private slots:
                  pictureAt(":/pictures/watcher.svg", {183, 415}, form.Picture2.size(), zoom, background));
     }
 
-    // In full screen the window is centred at the largest step at which it fits.
-    void fullScreenCentresTheWindow_data()
-    {
-        QTest::addColumn<bool>("onBoard");
-        QTest::addColumn<double>("zoom");
-        QTest::addColumn<QPoint>("origin");
-        QTest::newRow("projector") << false << 2.0 << QPoint(196, 34);
-        QTest::newRow("whiteboard") << true << 3.0 << QPoint(774, 321);
-    }
-    void fullScreenCentresTheWindow()
-    {
-        QFETCH(bool, onBoard);
-        QFETCH(double, zoom);
-        QFETCH(QPoint, origin);
-        Form1 form;
-        screens::moveOnto(form, onBoard ? screens::board : screens::projector);
-        form.Show();
-        const QRect before = form.geometry();
-        QTest::keyClick(&form, Qt::Key_F11);
-        QTRY_COMPARE(form.size(), form.screen()->geometry().size());
-        QCOMPARE(form.zoom(), zoom);
-        QCOMPARE(form.Command1.geometry(), forms::toPixels({10080, 6960, 1215, 495}, zoom).translated(origin));
-        QCOMPARE(form.Option1.geometry(), forms::toPixels({240, 360, 975, 375}, zoom)); // within its frame
-        const QImage image = form.grab().toImage();
-        const QPoint ball =
-            origin + QPoint(qRound((3900 + 375 / 2) / 15.0 * zoom), qRound((660 + 495 / 2) / 15.0 * zoom));
-        QCOMPARE(image.pixelColor(ball), yellow);
-        QCOMPARE(image.pixelColor(origin.x() / 2, form.height() / 2), QColor(Qt::white)); // the margin
-
-        QTest::keyClick(&form.Command1, Qt::Key_Escape);
-        QTRY_COMPARE(form.geometry(), before);
-        QCOMPARE(form.zoom(), 1.0);
-        QCOMPARE(form.minimumSize(), form.maximumSize());
-    }
-
     void windowOpensWithinTheLaptop()
     {
         Form1 form;

@@ -4,6 +4,7 @@
 // the palette colours it uses, and one run of a steep line.
 
 #include "learner.h"
+#include "test_colours.h"
 
 #include <QTimer>
 #include <tuple>
@@ -40,12 +41,12 @@ inline QRect windowArea(double wx1, double wy1, double wx2, double wy2)
     return QRect(pixel(wx1, wy1), pixel(wx2, wy2));
 }
 
-// The palette's colours that polyplot uses.
-inline const QColor black(0, 0, 0);           // 0
-inline const QColor lightGrey(192, 192, 192); // 7
-inline const QColor lightCyan(0, 255, 255);   // 11
-inline const QColor magenta(255, 0, 255);     // 13
-inline const QColor white(255, 255, 255);     // 15
+// The palette's colours that polyplot uses: 0, 7, 11, 13 and 15.
+using testColours::black;
+using testColours::lightCyan;
+using testColours::lightGrey;
+using testColours::white;
+inline const QColor& magenta = testColours::lightMagenta;
 
 // Whether every pixel of the area is the colour over the black background, in full or
 // smoothed towards black at an edge, and at least `fewest` pixels show it in full.

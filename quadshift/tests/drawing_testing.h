@@ -5,6 +5,7 @@
 
 #include "pixels.h"
 #include "quadshift_program.h"
+#include "test_colours.h"
 
 #include <QFontMetricsF>
 #include <QSignalSpy>
@@ -12,13 +13,13 @@
 
 namespace quadshift {
 
-inline const QColor black(Qt::black);
-inline const QColor white(Qt::white);
-inline const QColor red(255, 0, 0);
-inline const QColor green(0, 255, 0);
-inline const QColor blue(0, 0, 255);
-inline const QColor grey(192, 192, 192);
-inline const QColor cyan(0, 255, 255);
+using testColours::black;
+using testColours::blue;
+using testColours::green;
+using testColours::red;
+using testColours::white;
+inline const QColor& grey = testColours::lightGrey;
+inline const QColor& cyan = testColours::lightCyan;
 
 inline GraphWindow& openWindow(Program& program, int number, const QString& first, const QString& second)
 {

@@ -83,14 +83,4 @@ inline void wheel(QWidget& over, int eighthsOfDegrees)
     QApplication::sendEvent(&over, &event);
 }
 
-inline QString visibleWindows(Program& p)
-{
-    QString visible;
-    for (forms::Form* form : std::initializer_list<forms::Form*>{&p.form1, &p.form2, &p.form3, &p.form4}) {
-        if (form->isVisible())
-            visible += form->objectName().back();
-    }
-    return visible;
-}
-
 } // namespace quadshift

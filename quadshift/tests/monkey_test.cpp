@@ -1,4 +1,4 @@
-#include "monkey.h"
+#include "monkey_steps.h"
 #include "pixels.h"
 #include "quadshift_program.h"
 
@@ -61,14 +61,10 @@ private slots:
     void randomLesson()
     {
         QFETCH(unsigned, seed);
-        std::mt19937 random(seed);
-        monkey::Watchdog watchdog(seed);
         Program program;
         GraphWindow* graphs[] = {&program.form1, &program.form2, &program.form4};
         forms::Form* all[] = {&program.form1, &program.form2, &program.form3, &program.form4};
-        for (int step = 0; step < 3000; ++step) {
-            watchdog.step();
-            const QString where = QString("seed %1, step %2").arg(seed).arg(step);
+        std::mt19937 afterwards = monkey::runSteps(seed, 3000, [&](std::mt19937& random, const QString& where) {
             QList<forms::Form*> visible;
             for (forms::Form* form : all) {
                 if (form->isVisible())
@@ -119,9 +115,8 @@ private slots:
                 form->resize(width, height);
                 break;
             }
-            case 6: // minimise and restore
-                form->showMinimized();
-                form->showNormal();
+            case 6:
+                monkey::minimiseAndRestore(*form);
                 break;
             default: // keys to whatever has the focus
                 if (QWidget* focused = form->focusWidget())
@@ -134,9 +129,11 @@ private slots:
             if (choiceClicked)
                 QVERIFY2(program.form3.Check1.Value() + program.form3.Check2.Value() == 1,
                          qPrintable(where + ": not exactly one row chosen"));
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         // And the lesson ends by closing some window.
-        forms::Form* closing = all[random() % 4];
+        forms::Form* closing = all[afterwards() % 4];
         closing->Show();
         closing->close();
         for (forms::Form* form : all)

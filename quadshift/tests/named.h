@@ -18,6 +18,17 @@ inline forms::Form* windowNamed(Program& program, const QString& name)
     return nullptr;
 }
 
+// The numbers of the windows shown, in order: "23" while Form2 shows over the title.
+inline QString visibleWindows(Program& p)
+{
+    QString visible;
+    for (forms::Form* form : std::initializer_list<forms::Form*>{&p.form1, &p.form2, &p.form3, &p.form4}) {
+        if (form->isVisible())
+            visible += form->objectName().back();
+    }
+    return visible;
+}
+
 // A control by its window and name ("Form1.Text1").
 inline QWidget* controlNamed(Program& program, const QString& windowAndControl)
 {

@@ -1,6 +1,7 @@
 #include "named.h"
 #include "pixels.h"
 #include "quadshift_program.h"
+#include "test_colours.h"
 
 using namespace quadshift;
 
@@ -31,19 +32,7 @@ void act(Program& p, const QString& step)
         QFAIL(qPrintable("unknown step " + step));
 }
 
-QString visibleWindows(Program& p)
-{
-    QString visible;
-    const std::pair<char, forms::Form*> windows[] = {
-        {'1', &p.form1}, {'2', &p.form2}, {'3', &p.form3}, {'4', &p.form4}};
-    for (const auto& [name, form] : windows) {
-        if (form->isVisible())
-            visible += QLatin1Char(name);
-    }
-    return visible;
-}
-
-const QColor green(0, 255, 0);
+using testColours::green;
 
 } // namespace
 

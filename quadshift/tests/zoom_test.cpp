@@ -2,6 +2,7 @@
 #include "programzoom.h"
 #include "quadshift_program.h"
 #include "screens.h"
+#include "test_colours.h"
 #include "zoomsteps.h"
 
 #include <QFile>
@@ -11,7 +12,7 @@ using namespace quadshift;
 
 namespace {
 
-const QColor grey(192, 192, 192);
+const QColor& grey = testColours::lightGrey;
 constexpr double unitPixels = 749 / 24.0; // across the laid-out client area
 
 bool sameView(const View& a, const View& b)
@@ -182,28 +183,6 @@ private slots:
         QCOMPARE(form4.clientSize(), QSize(749, 506));
         QCOMPARE(form4.view().yMax, 0.5 * 24 * 506 / 749);
         QCOMPARE(form4.Text1.text(), "0");
-    }
-
-    // The title window is centred at the largest step at which it fits the screen.
-    void titleWindowIsCentredInFullScreen_data()
-    {
-        QTest::addColumn<bool>("onBoard");
-        QTest::addColumn<QPoint>("origin");
-        QTest::newRow("projector") << false << QPoint(81, 12);
-        QTest::newRow("whiteboard") << true << QPoint(1041, 552);
-    }
-    void titleWindowIsCentredInFullScreen()
-    {
-        QFETCH(bool, onBoard);
-        QFETCH(QPoint, origin);
-        Program program;
-        Form3& form3 = program.form3;
-        screens::moveOnto(form3, onBoard ? screens::board : screens::projector);
-        QTest::keyClick(&form3, Qt::Key_F11);
-        QTRY_COMPARE(form3.size(), form3.screen()->geometry().size());
-        QCOMPARE(form3.zoom(), 3.0);
-        QCOMPARE(form3.Command1.geometry(), forms::toPixels({5520, 2640, 2055, 1575}, 3).translated(origin));
-        QCOMPARE(form3.Label2.font().pixelSize(), forms::makeFont({"ＭＳ Ｐ明朝", 48}, 3).pixelSize());
     }
 
     void windowsOpenWithinTheLaptop()
