@@ -48,6 +48,8 @@ constexpr int twipsPerTickSquared = lesson.dropTwips(1);
 
 constexpr qint16 startTop = 660; // the ball's top before the first drop, in twips
 // The top the first tick after the fall's end would give: that tick stops the fall.
+static_assert(startTop + lesson.dropTwips(lesson.lastMovingTick() + 1) <= 32767,
+              "the whole fall must fit the window's 16-bit fields");
 constexpr qint16 stopTop = qint16(startTop + lesson.dropTwips(lesson.lastMovingTick() + 1));
 constexpr qint16 rowLeft = 5500; // where the data rows begin, beside the scale
 constexpr qint16 zeroRowTop = 760;
