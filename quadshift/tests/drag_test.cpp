@@ -100,6 +100,31 @@ private slots:
         QCOMPARE(form.mouseState(), 1);
     }
 
+    // A drag step draws the parabolas after DrawFrame once more, so their smoothed edges
+    // are laid twice: the picture is not that of the parabolas drawn once.
+    void aDragStepDrawsTheParabolasTwice()
+    {
+        Program program;
+        Form1& form = program.form1;
+        form.Show();
+        QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(500, 300));
+        QTest::mouseMove(&form, QPoint(510, 300));
+        const QImage twice = form.grab().toImage();
+        QTest::keyClick(&form.Text1, Qt::Key_Return); // clears them and draws them once
+        const QImage once = form.grab().toImage();
+        int darker = 0;
+        for (int y = 0; y < once.height(); ++y) {
+            for (int x = 0; x < once.width(); ++x) {
+                const QColor a = twice.pixelColor(x, y);
+                const QColor b = once.pixelColor(x, y);
+                QVERIFY2(a.value() <= b.value() || a.saturation() >= b.saturation(),
+                         qPrintable(QString("at %1, %2").arg(x).arg(y)));
+                darker += a != b;
+            }
+        }
+        QVERIFY2(darker > 100, qPrintable(QString::number(darker)));
+    }
+
     void activationRepeatsTheLastStep()
     {
         Program program;
