@@ -1,4 +1,5 @@
 #include "screen.h"
+#include "screen_picture.h"
 #include "screens.h"
 #include "zoomsteps.h"
 
@@ -7,6 +8,7 @@
 #include <QTest>
 
 using namespace screen;
+using screenpicture::isMagenta;
 
 namespace {
 
@@ -21,11 +23,6 @@ struct CircleScreen {
         screen.PsCIRCLE(300, 200, 2.5, 13, 0.899);
     }
 };
-
-bool isMagenta(QColor c)
-{
-    return c.red() > c.green() + 100 && c.blue() > c.green() + 100;
-}
 
 // The distance between the circle's left and right edges through its centre, measured
 // between the middles of their magenta runs: twice the radius, in pixels.
