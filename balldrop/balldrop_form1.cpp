@@ -1,6 +1,7 @@
 #include "balldrop_form1.h"
 
 #include "accessibility.h"
+#include "application.h"
 #include "fall.h"
 
 namespace balldrop {
@@ -14,9 +15,9 @@ const FontSpec captionFont{designFont, 12, true}; // frames and buttons
 const FontSpec optionFont{designFont, 12};
 const FontSpec secondsFont{designFont, 20.25, true};
 
-const QColor lavender = forms::rgbColor(0x00FFC0C0);
-const QColor pink = forms::rgbColor(0x00FFC0FF);
-const QColor lightYellow = forms::rgbColor(0x00C0FFFF);
+const QColor lavender = forms::bgrColor(0x00FFC0C0);
+const QColor pink = forms::bgrColor(0x00FFC0FF);
+const QColor lightYellow = forms::bgrColor(0x00C0FFFF);
 
 constexpr int ballLeft = 3900;
 constexpr int ballWidth = 375;
@@ -31,11 +32,12 @@ constexpr int clientHeight = scaleBottom + 290;
 
 } // namespace
 
-Form1::Form1()
-    : Picture1(this, QStringLiteral("Picture1"), {120, 68, 3735, 7455}, QStringLiteral(":/pictures/tower.svg"),
+Form1::Form1(forms::Application& application)
+    : Form(application),
+      Picture1(this, QStringLiteral("Picture1"), {120, 68, 3735, 7455}, QStringLiteral(":/pictures/tower.svg"),
                {253, 414}),
       Shape1(*this,
-             add<forms::ShapeControl>(ballLeft, fall::startTop, ballWidth, ballHeight, forms::rgbColor(0x0000FFFF))),
+             add<forms::ShapeControl>(ballLeft, fall::startTop, ballWidth, ballHeight, forms::bgrColor(0x0000FFFF))),
       Line2(add<forms::LineControl>(5520, 480, 6720, 480)),
       Line3(*this, add<forms::LineControl>(5520, 840, 6720, 840)),
       Line1(add<forms::LineControl>(360, 6240, 8000, 6240)),
@@ -69,13 +71,13 @@ Form1::Form1()
 
     Line1.setBorderWidth(2);
     // The option buttons take their frame's colour by showing it through.
-    forms::setBackColor(Frame1, lavender);
-    forms::setBackColor(Frame2, pink);
-    forms::setBackColor(Frame3, lightYellow);
+    forms::fillBackground(Frame1, lavender);
+    forms::fillBackground(Frame2, pink);
+    forms::fillBackground(Frame3, lightYellow);
     Option2.setValue(true);
     Option4.setValue(true);
     Option7.setValue(true);
-    forms::setBackColor(Label1, forms::rgbColor(0x000000FF));
+    forms::fillBackground(Label1, forms::bgrColor(0x000000FF));
     Label1.setAutoSize(true);
 
     connect(&Command1, &forms::CommandButton::Click, this, &Form1::Command1_Click);
@@ -110,7 +112,7 @@ void Form1::Form_Load()
 
 void Form1::Command1_Click()
 {
-    forms::End();
+    application().End();
 }
 
 void Form1::StartFall(qint16 every)

@@ -12,7 +12,7 @@ class Form1 : public forms::Form {
     Q_OBJECT
 
 public:
-    Form1();
+    explicit Form1(forms::Application& application);
 
     forms::PictureBox Picture1;
     forms::ControlArray<forms::ShapeControl> Shape1; // the ball, then the trail balls

@@ -1,3 +1,4 @@
+#include "application.h"
 #include "balldrop_form1.h"
 
 #include <QApplication>
@@ -8,7 +9,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("balldrop"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/balldrop.svg")));
-    balldrop::Form1 form1;
-    form1.Show();
+    forms::Application application;
+    balldrop::Form1 form1(application);
+    form1.ShowWindow();
     return app.exec();
 }

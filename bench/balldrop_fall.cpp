@@ -1,3 +1,4 @@
+#include "application.h"
 #include "balldrop_form1.h"
 
 #include <QEventLoop>
@@ -22,8 +23,9 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 // takes to reach tick 35, the last move, which should be 7000 ms.
 void BM_RealFall(benchmark::State& state)
 {
-    Form1 form;
-    form.Show();
+    forms::Application application;
+    Form1 form(application);
+    form.ShowWindow();
     form.Option1.setValue(true);
     form.Option3.setValue(true);
     form.Option6.setValue(true);

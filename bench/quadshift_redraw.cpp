@@ -3,7 +3,7 @@
 // pixels, each also as a multiple of the floor for a picture of that size (one fill and
 // one full copy of an image), measured in the same run; beside them the floor itself and
 // one zoom step from the key to the painted window.
-#include "programzoom.h"
+#include "application.h"
 #include "quadshift_program.h"
 #include "zoomsteps.h"
 
@@ -27,7 +27,7 @@ struct AdvancedWindow {
     AdvancedWindow(QSize pixels, int percent)
     {
         program.form3.Command2.click(); // the advanced window, as the title window opens it
-        forms::programZoom().setPercent(percent);
+        program.application.zoom().setPercent(percent);
         form4.resize(pixels);
         form4.Text1.setText("2");
         form4.Text4.setText("-3");
@@ -36,7 +36,6 @@ struct AdvancedWindow {
     }
     AdvancedWindow(const AdvancedWindow&) = delete;
     AdvancedWindow& operator=(const AdvancedWindow&) = delete;
-    ~AdvancedWindow() { forms::programZoom().setPercent(100); }
 };
 
 QSize sizeOf(const benchmark::State& state)
@@ -109,7 +108,7 @@ BENCHMARK(dragStep)->Apply(sizesAndZooms);
 // Ctrl+= from 175 % to 200 % in the window laid out at 749 × 506, until it is painted.
 void zoomStep(benchmark::State& state)
 {
-    AdvancedWindow window(desktop::zoomedSize({749, 506}, 1.75), 175);
+    AdvancedWindow window(windowing::zoomedSize({749, 506}, 1.75), 175);
     for (auto _ : state) {
         QTest::keyClick(&window.form4, Qt::Key_Equal, Qt::ControlModifier);
         window.form4.repaint();
@@ -118,7 +117,7 @@ void zoomStep(benchmark::State& state)
         window.form4.repaint();
         state.ResumeTiming();
     }
-    if (forms::programZoom().percent() != 175 || window.form4.width() != qRound(749 * 1.75))
+    if (window.program.application.zoom().percent() != 175 || window.form4.width() != qRound(749 * 1.75))
         state.SkipWithError("the zoom keys did not zoom the window");
 }
 BENCHMARK(zoomStep)->Unit(benchmark::kMillisecond);

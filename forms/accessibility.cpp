@@ -2,7 +2,7 @@
 
 #include "controls.h"
 #include "form.h"
-#include "plaintext.h"
+#include "textrow.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -24,46 +24,21 @@ bool isReadAlone(const QWidget& control)
 }
 
 // One printed text, read as a line of text.
-class PrintedRow : public QAccessibleInterface, public desktop::PlainText {
+class PrintedRow : public windowing::TextRow {
 public:
     PrintedRow(Form& form, const Surface::PrintedText& printed)
-        : form_(&form), text_(printed.text.trimmed()), area_(printed.area)
+        : TextRow(form), text_(printed.text.trimmed()), area_(printed.area)
     {
-    }
-
-    bool isValid() const override { return form_; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return form_ ? form_->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(form_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
-    using desktop::PlainText::text;
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return area(); }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        state.invisible = !form_ || !form_->isVisible();
-        return state;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
     }
 
     QString content() const override { return text_; }
     QRect area() const override
     {
-        return form_ && form_->isVisible() ? area_.translated(form_->mapToGlobal(QPoint(0, 0))) : QRect();
+        const QWidget* form = shownWindow();
+        return form ? area_.translated(form->mapToGlobal(QPoint(0, 0))) : QRect();
     }
 
 private:
-    QPointer<Form> form_;
     QString text_;
     QRect area_;
 };
@@ -121,7 +96,7 @@ private:
     {
         if (!form().property(readsPrintedTexts).toBool())
             return {};
-        return form().printedTexts();
+        return form().surface().printedTexts();
     }
 
     // In reading order, row by row from the top and left to right, rather than in the
@@ -188,6 +163,7 @@ QAccessibleInterface* readersView(const QString&, QObject* object)
 // A reader that cached a control while it was hidden keeps it hidden: Qt tells it only
 // that the control is showing, never that it is visible. So each time a control of a
 // window, or the window, is shown it gets a new object, which the reader reads afresh.
+// An application filter, because only it sees every control's Show, whenever it was added.
 class FreshWhenShown : public QObject {
 public:
     using QObject::QObject;
@@ -217,15 +193,10 @@ private:
 
 } // namespace
 
-void installAccessibility()
+void installAccessibility(QObject& owner)
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(readersView);
-    QCoreApplication* application = QCoreApplication::instance();
-    application->installEventFilter(new FreshWhenShown(application));
+    QAccessible::installFactory(readersView); // Qt keeps a factory once, however often it is installed
+    QCoreApplication::instance()->installEventFilter(new FreshWhenShown(&owner));
 }
 
 void readFormulaAs(QWidget& formula, QWidget& exponent, const QString& words)

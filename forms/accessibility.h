@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QObject;
 class QWidget;
 
 namespace forms {
@@ -10,9 +11,9 @@ class Form;
 
 // What a screen reader meets in the windows: each window is a frame named by its caption,
 // holding its controls; a formula with a raised exponent is one object read in words, and
-// a picture an image named by what it shows (its accessible name). Every window calls
-// this; the first call sets it up for all.
-void installAccessibility();
+// a picture an image named by what it shows (its accessible name). Set up for as long as
+// `owner` lives (the program's Application).
+void installAccessibility(QObject& owner);
 
 // The formula label is read as `words`; its raised exponent is part of that reading and
 // no object of its own.

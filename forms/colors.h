@@ -5,7 +5,7 @@
 namespace forms {
 
 // A colour written &H00BBGGRR: blue in the high byte.
-QColor rgbColor(quint32 bbggrr);
+QColor bgrColor(quint32 bbggrr);
 
 // The 16-colour palette (0 black ... 15 white).
 QColor QBColor(int index);

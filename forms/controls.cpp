@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "wheelnotches.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -44,32 +46,28 @@ void drawFocusMark(QPainter& painter, const QRect& area, const QPalette& palette
     painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
 }
 
-class WheelNotches : public QObject {
+// The wheel's notches over a set of controls, taken by them.
+class NotchesOver : public QObject {
 public:
-    WheelNotches(QObject* owner, std::function<void(int)> turned) : QObject(owner), turned_(std::move(turned)) {}
+    NotchesOver(QObject* owner, std::function<void(int)> turned) : QObject(owner), turned_(std::move(turned)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Wheel)
             return QObject::eventFilter(watched, event);
-        // A fine-grained wheel sends parts of a notch; they add up.
-        eighthsOfDegrees_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
-        const int notches = eighthsOfDegrees_ / QWheelEvent::DefaultDeltasPerStep;
-        eighthsOfDegrees_ -= notches * QWheelEvent::DefaultDeltasPerStep;
-        for (int i = 0; i < std::abs(notches); ++i)
-            turned_(notches > 0 ? 1 : -1);
+        notches_.turn(static_cast<QWheelEvent*>(event)->angleDelta().y(), turned_);
         return true;
     }
 
 private:
     std::function<void(int)> turned_;
-    int eighthsOfDegrees_ = 0;
+    windowing::WheelNotches notches_;
 };
 
 } // namespace
 
-void setBackColor(QWidget& control, const QColor& color)
+void fillBackground(QWidget& control, const QColor& color)
 {
     QPalette palette = control.palette();
     palette.setColor(QPalette::Window, color);
@@ -95,7 +93,7 @@ void setFocusOrder(std::initializer_list<QWidget*> controls)
 
 void onWheelNotches(std::initializer_list<QWidget*> controls, const std::function<void(int)>& turned)
 {
-    auto* notches = new WheelNotches(*controls.begin(), turned);
+    auto* notches = new NotchesOver(*controls.begin(), turned);
     for (QWidget* control : controls)
         control->installEventFilter(notches);
 }
@@ -189,7 +187,7 @@ CommandButton::CommandButton(QWidget* container, const QString& name, const Twip
     connect(this, &QPushButton::clicked, this, &CommandButton::Click);
 }
 
-void CommandButton::setBackColor(const QColor& color)
+void CommandButton::setFlatColor(const QColor& color)
 {
     backColor_ = color;
     update();

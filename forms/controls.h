@@ -26,7 +26,7 @@ namespace forms {
 // twips, and where it has one, its caption and font.
 
 // Fills the control's background with the colour.
-void setBackColor(QWidget& control, const QColor& color);
+void fillBackground(QWidget& control, const QColor& color);
 // The keyboard focus moves through the controls in this order, and the window opens with
 // it on the first of them that is not hidden.
 void setFocusOrder(std::initializer_list<QWidget*> controls);
@@ -69,7 +69,7 @@ public:
                   const FontSpec& font);
 
     // Painted flat in exactly this colour from now on.
-    void setBackColor(const QColor& color);
+    void setFlatColor(const QColor& color);
 
 signals:
     void Click();

@@ -52,14 +52,10 @@ public:
     void setBackColor(const QColor& color); // clears all drawing
     QColor BackColor() const { return backColor_; }
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
-    bool AutoRedraw() const { return autoRedraw_; }
     void setCurrentX(double x) { currentX_ = x; }
     void setCurrentY(double y) { currentY_ = y; }
-    double CurrentX() const { return currentX_; }
-    double CurrentY() const { return currentY_; }
     void setFontName(const QString& family);
     void setFontSize(double points);
-    double FontSize() const { return fontSpec_.points; }
 
     void PSet(double x, double y, const QColor& color);
     void Line(double x1, double y1, double x2, double y2, const QColor& color);

@@ -8,8 +8,8 @@ namespace quadshift {
 
 using namespace graphLayout;
 
-Form1::Form1(Windows& windows)
-    : GraphWindow(windows, QStringLiteral("Form1"), QStringLiteral("y=ax^2+b ver.Tovanel"),
+Form1::Form1(forms::Application& application, Windows& windows)
+    : GraphWindow(application, windows, QStringLiteral("Form1"), QStringLiteral("y=ax^2+b ver.Tovanel"),
                   {QStringLiteral("ＭＳ Ｐゴシック"), 8.25}),
       Label2(this, QStringLiteral("Label2"), {120, 1200, 1095, 735}, QStringLiteral("y=x"), formulaFont(36)),
       Label3(this, QStringLiteral("Label3"), {1200, 1200, 375, 375}, QStringLiteral("2"), exponentFont),

@@ -9,7 +9,7 @@ class Form1 : public GraphWindow {
     Q_OBJECT
 
 public:
-    explicit Form1(Windows& windows);
+    Form1(forms::Application& application, Windows& windows);
 
     forms::Label Label2;
     forms::Label Label3;

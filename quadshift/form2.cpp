@@ -10,8 +10,8 @@ namespace quadshift {
 
 using namespace graphLayout;
 
-Form2::Form2(Windows& windows)
-    : GraphWindow(windows, QStringLiteral("Form2"), QStringLiteral("y=(x-b)^2 ver.Tovanel"), {}),
+Form2::Form2(forms::Application& application, Windows& windows)
+    : GraphWindow(application, windows, QStringLiteral("Form2"), QStringLiteral("y=(x-b)^2 ver.Tovanel"), {}),
       Label2(this, QStringLiteral("Label2"), {120, 1200, 1215, 735}, QStringLiteral("y=x"), formulaFont(36)),
       Label3(this, QStringLiteral("Label3"), {1200, 1200, 375, 375}, QStringLiteral("2"), exponentFont),
       Command1(this, QStringLiteral("Command1"), {2040, 2040, 975, 375}, QStringLiteral("▲"), stepperButtonFont),

@@ -9,7 +9,7 @@ class Form2 : public GraphWindow {
     Q_OBJECT
 
 public:
-    explicit Form2(Windows& windows);
+    Form2(forms::Application& application, Windows& windows);
 
     forms::Label Label2;
     forms::Label Label3;

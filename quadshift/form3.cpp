@@ -15,12 +15,13 @@ forms::FontSpec mincho(double points)
     return {QStringLiteral("ＭＳ Ｐ明朝"), points};
 }
 
-const QColor paleGreen = forms::rgbColor(0x00C0FFC0);
+const QColor paleGreen = forms::bgrColor(0x00C0FFC0);
 
 } // namespace
 
-Form3::Form3(Windows& windows)
-    : Label2(this, QStringLiteral("Label2"), {960, 1080, 1455, 1095}, QStringLiteral("y=x"), mincho(48)),
+Form3::Form3(forms::Application& application, Windows& windows)
+    : Form(application),
+      Label2(this, QStringLiteral("Label2"), {960, 1080, 1455, 1095}, QStringLiteral("y=x"), mincho(48)),
       Label1(this, QStringLiteral("Label1"), {2520, 1440, 3735, 495}, QStringLiteral("と何を比較しますか"),
              mincho(21.75)),
       Label5(this, QStringLiteral("Label5"), {1680, 2640, 3615, 495}, QStringLiteral("y=x +3 と比較する"),
@@ -42,19 +43,19 @@ Form3::Form3(Windows& windows)
     setClientArea({1590, 1425, 8790, 5280});
     setBackColor(Qt::white);
     for (forms::Label* label : {&Label2, &Label1, &Label5, &Label6})
-        forms::setBackColor(*label, Qt::white);
+        forms::fillBackground(*label, Qt::white);
     for (forms::Label* label : {&Label3, &Label4, &Label7})
         label->setTransparent();
-    forms::setBackColor(Check1, Qt::white);
-    forms::setBackColor(Check2, Qt::white);
+    forms::fillBackground(Check1, Qt::white);
+    forms::fillBackground(Check2, Qt::white);
     // Read aloud with their raised exponents; each box by the row it chooses.
     forms::readFormulaAs(Label2, Label3, QStringLiteral("y イコール x の2乗"));
     forms::readFormulaAs(Label5, Label4, QStringLiteral("y イコール x の2乗 プラス 3 と比較する"));
     forms::readFormulaAs(Label6, Label7, QStringLiteral("y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する"));
     Check1.setAccessibleName(Label5.accessibleName());
     Check2.setAccessibleName(Label6.accessibleName());
-    Command1.setBackColor(paleGreen);
-    Command2.setBackColor(paleGreen);
+    Command1.setFlatColor(paleGreen);
+    Command2.setFlatColor(paleGreen);
     Command2.hide();
     forms::setFocusOrder({&Check1, &Check2, &Command1, &Command2});
 
@@ -92,11 +93,11 @@ void Form3::ChooseRow(Row row)
     const Choice& chosen = row == Row::First ? first : second;
     const Choice& other = row == Row::First ? second : first;
     chosen.box.setValue(1);
-    forms::setBackColor(chosen.box, colors::green);
-    forms::setBackColor(chosen.label, colors::green);
+    forms::fillBackground(chosen.box, colors::green);
+    forms::fillBackground(chosen.label, colors::green);
     other.box.setValue(0);
-    forms::setBackColor(other.box, Qt::white);
-    forms::setBackColor(other.label, Qt::white);
+    forms::fillBackground(other.box, Qt::white);
+    forms::fillBackground(other.label, Qt::white);
 }
 
 void Form3::Command1_Click()

@@ -11,7 +11,7 @@ class Form3 : public forms::Form {
     Q_OBJECT
 
 public:
-    explicit Form3(Windows& windows);
+    Form3(forms::Application& application, Windows& windows);
 
     forms::Label Label2;
     forms::Label Label1;

@@ -10,8 +10,8 @@ namespace quadshift {
 
 using namespace graphLayout;
 
-Form4::Form4(Windows& windows)
-    : GraphWindow(windows, QStringLiteral("Form4"), QStringLiteral("Form4"), {}),
+Form4::Form4(forms::Application& application, Windows& windows)
+    : GraphWindow(application, windows, QStringLiteral("Form4"), QStringLiteral("Form4"), {}),
       Label2(this, QStringLiteral("Label2"), {120, 1200, 975, 615}, QStringLiteral("y=x"), formulaFont(27.75)),
       Label3(this, QStringLiteral("Label3"), {960, 1200, 375, 375}, QStringLiteral("2"), exponentFont),
       Command1(this, QStringLiteral("Command1"), {1680, 2040, 975, 375}, QStringLiteral("▲"), stepperButtonFont),

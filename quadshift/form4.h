@@ -9,7 +9,7 @@ class Form4 : public GraphWindow {
     Q_OBJECT
 
 public:
-    explicit Form4(Windows& windows);
+    Form4(forms::Application& application, Windows& windows);
 
     forms::Label Label2;
     forms::Label Label3;

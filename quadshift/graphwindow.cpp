@@ -26,13 +26,14 @@ constexpr double headSide = 0.3;
 constexpr int repeatDelay = 400;    // ms a stepper button is held before it repeats
 constexpr int repeatInterval = 100; // ms between its repeats
 
-const QColor arrowBlue = forms::rgbColor(0x00FF0000);
+const QColor arrowBlue = forms::bgrColor(0x00FF0000);
 
 } // namespace
 
-GraphWindow::GraphWindow(Windows& windows, const QString& name, const QString& caption,
+GraphWindow::GraphWindow(forms::Application& application, Windows& windows, const QString& name, const QString& caption,
                          const forms::FontSpec& numberFont)
-    : Label1(this, QStringLiteral("Label1"), {120, 120, 3255, 495}, QStringLiteral("グラフの比較"), headingFont),
+    : Form(application),
+      Label1(this, QStringLiteral("Label1"), {120, 120, 3255, 495}, QStringLiteral("グラフの比較"), headingFont),
       Command7(this, QStringLiteral("Command7"), {120, 720, 3255, 375}, QStringLiteral("タイトルに戻る"), gothic12),
       Check1(this, QStringLiteral("Check1"), {}, QStringLiteral("グラフをかく"), switchFont),
       Check2(this, QStringLiteral("Check2"), {}, QStringLiteral("グラフをかく"), switchFont),
@@ -42,15 +43,15 @@ GraphWindow::GraphWindow(Windows& windows, const QString& name, const QString& c
     setObjectName(name);
     setCaption(caption);
     setBackColor(Qt::white);
-    setFillsFullScreen(true); // the plane fills the screen, as any size change fills the window
+    display().setFillsFullScreen(true); // the plane fills the screen, as any size change fills the window
     Label1.setForeColor(Qt::white);
-    forms::setBackColor(Label1, Qt::black);
+    forms::fillBackground(Label1, Qt::black);
     connect(&Command7, &forms::CommandButton::Click, this, [this] { Command7_Click(); });
 }
 
 void GraphWindow::StyleFormula(forms::Label& formula, forms::Label& exponent, const QString& spoken)
 {
-    forms::setBackColor(formula, Qt::white);
+    forms::fillBackground(formula, Qt::white);
     exponent.setTransparent();
     exponent.raise();
     forms::readFormulaAs(formula, exponent, spoken);
@@ -60,7 +61,7 @@ void GraphWindow::ConnectStepper(forms::CommandButton& up, forms::TextBox& box, 
                                  const QString& letter)
 {
     box.setAlignment(Qt::AlignCenter);
-    forms::setBackColor(box, Qt::white);
+    forms::fillBackground(box, Qt::white);
     box.setAccessibleName(letter);
     const QString step = forms::standardNumberText(stepperStep);
     up.setAccessibleName(QStringLiteral("%1 を %2 増やす").arg(letter, step));
@@ -88,7 +89,7 @@ void GraphWindow::ConnectStepper(forms::CommandButton& up, forms::TextBox& box, 
 void GraphWindow::FinishLayout(const forms::Twips& check1, const forms::Twips& check2)
 {
     for (forms::CheckBox* box : {&Check1, &Check2}) {
-        forms::setBackColor(*box, forms::rgbColor(0x00C0FFFF));
+        forms::fillBackground(*box, forms::bgrColor(0x00C0FFFF));
         box->setValue(1);
         box->hide();
     }
@@ -169,7 +170,7 @@ void GraphWindow::DrawScaleNumbers()
         {0, -0.9, 0},     {-10, -10.8, 0}, {-5, -5.5, 0},    {5, 4.4, 0},       {10, 9.2, 0},
         {10, -1.4, 10.5}, {5, -0.9, 5.5},  {-5, -1.0, -4.5}, {-10, -1.5, -9.5},
     };
-    const double outerWidth = Width();
+    const double outerWidth = outerWidthTwips();
     setFontName(numberFont_.family);
     setFontSize(std::floor(outerWidth * 20 / 11490));
     for (const ScaleNumber& n : numbers) {

@@ -32,7 +32,8 @@ class GraphWindow : public forms::Form {
     Q_OBJECT
 
 public:
-    GraphWindow(Windows& windows, const QString& name, const QString& caption, const forms::FontSpec& numberFont);
+    GraphWindow(forms::Application& application, Windows& windows, const QString& name, const QString& caption,
+                const forms::FontSpec& numberFont);
 
     const View& view() const { return view_; }
     int mouseState() const { return mouseState_; }

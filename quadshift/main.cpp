@@ -1,3 +1,4 @@
+#include "application.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("quadshift"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quadshift.svg")));
-    quadshift::Windows windows;
+    forms::Application application;
+    quadshift::Windows windows(application);
     return app.exec();
 }

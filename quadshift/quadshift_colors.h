@@ -8,7 +8,7 @@
 // The colours more than one of the windows draw with.
 namespace quadshift::colors {
 
-inline const QColor comparedCurve = forms::rgbColor(0x000000FF); // red
-inline const QColor green = forms::rgbColor(0x0000FF00);         // the chosen title row, the up and down arrows
+inline const QColor comparedCurve = forms::bgrColor(0x000000FF); // red
+inline const QColor green = forms::bgrColor(0x0000FF00);         // the chosen title row, the up and down arrows
 
 } // namespace quadshift::colors

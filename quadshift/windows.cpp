@@ -7,11 +7,11 @@
 
 namespace quadshift {
 
-Windows::Windows()
-    : form1_(std::make_unique<Form1>(*this)),
-      form2_(std::make_unique<Form2>(*this)),
-      form3_(std::make_unique<Form3>(*this)),
-      form4_(std::make_unique<Form4>(*this))
+Windows::Windows(forms::Application& application)
+    : form1_(std::make_unique<Form1>(application, *this)),
+      form2_(std::make_unique<Form2>(application, *this)),
+      form3_(std::make_unique<Form3>(application, *this)),
+      form4_(std::make_unique<Form4>(application, *this))
 {
     form1_->Load();
 }
@@ -24,34 +24,34 @@ void Windows::GraphWindowLoaded(forms::Form& loading)
     // shows the title before Form2 itself shows over it. Form1 loads at the start, hidden,
     // which opens the program on the title; Form4's first showing raises the title only
     // for OpenAdvanced to hide it again.
-    loading.Hide();
-    form3_->Show();
+    loading.HideWindow();
+    form3_->ShowWindow();
 }
 
 void Windows::StartChosenRow(Row row)
 {
-    form3_->Hide();
+    form3_->HideWindow();
     if (row == Row::First)
-        form1_->Show();
+        form1_->ShowWindow();
     else
-        form2_->Show();
+        form2_->ShowWindow();
 }
 
 void Windows::OpenAdvanced()
 {
-    form4_->Show();
-    form3_->Hide();
-    form2_->Hide();
-    form1_->Hide();
+    form4_->ShowWindow();
+    form3_->HideWindow();
+    form2_->HideWindow();
+    form1_->HideWindow();
 }
 
 void Windows::BackToTitle(forms::Form& from)
 {
     // Hiding a window loads it first, so Form1 and Form2 are both loaded on every way back.
-    form1_->Hide();
-    form2_->Hide();
-    from.Hide();
-    form3_->Show();
+    form1_->HideWindow();
+    form2_->HideWindow();
+    from.HideWindow();
+    form3_->ShowWindow();
 }
 
 void Windows::CloseAll(const forms::Form& closing)

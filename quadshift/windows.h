@@ -3,8 +3,9 @@
 #include <memory>
 
 namespace forms {
+class Application;
 class Form;
-}
+} // namespace forms
 
 namespace quadshift {
 
@@ -18,9 +19,9 @@ class Form4;
 // hide, so a new window is added here and nowhere else.
 class Windows {
 public:
-    // Creates the four windows, Form1 to Form4, and opens the program: Form1 loads hidden
-    // and its Load step brings up the title window.
-    Windows();
+    // Creates the four windows, Form1 to Form4, of the application, and opens the program:
+    // Form1 loads hidden and its Load step brings up the title window.
+    explicit Windows(forms::Application& application);
     ~Windows();
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;

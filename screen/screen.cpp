@@ -287,7 +287,7 @@ void Screen::drawText(QPainter& painter, const QSizeF& picture, const QRectF& di
 
 void Screen::keyPressEvent(QKeyEvent* event)
 {
-    if (takeDisplayKey(*event))
+    if (windowing::takeDisplayKey(*event, *this))
         return;
     switch (event->key()) {
     case Qt::Key_Return:

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "displaykeys.h"
 #include "graphics.h"
 #include "textgrid.h"
+#include "wheelnotches.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -24,7 +26,7 @@ enum class Clear { All, Text };
 // The picture keeps the window coordinates' aspect at any window size, with margins.
 // The zoom keys make the window larger or smaller, a step at a time; in full screen the
 // picture is centred at the largest step at which it fits.
-class Screen : public QWidget {
+class Screen : public QWidget, public windowing::Display {
     Q_OBJECT
 
 public:
@@ -68,10 +70,11 @@ public:
     // Display: the zoom, in per cent, and full screen.
     static constexpr QSize laidOutSize{800, 720}; // the window at 100 %
     int zoom() const { return zoom_; }
-    void zoomIn();
-    void zoomOut();
-    void zoomToActualSize();
-    void toggleFullScreen();
+    void zoomIn() override;
+    void zoomOut() override;
+    void zoomToActualSize() override;
+    void toggleFullScreen() override;
+    bool showsFullScreen() const override { return isFullScreen(); }
     // Shows the window at 100 %, or at the largest step at which it fits its screen's
     // available area with its frame.
     void showFitted();
@@ -91,12 +94,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool takeDisplayKey(const QKeyEvent& event);
     // Shows the window at a zoom; a larger one only as far as the window still fits its screen.
     void zoomTo(int percent);
     void setZoom(int percent);
-    int largestFittingZoom(int atMost) const;
-    QMargins frameMargins() const;
     void draw(const Shape& shape);
     void drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const;
     void awaitKey();
@@ -116,7 +116,7 @@ private:
     QEventLoop sleep_;
     QTimer wakeUp_;
     int zoom_ = 100;
-    int pendingTurn_ = 0;  // of the mouse wheel, with Ctrl
+    windowing::WheelNotches zoomWheel_; // turned with Ctrl
     QRect normalGeometry_; // before full screen
 };
 

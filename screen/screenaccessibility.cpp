@@ -1,6 +1,6 @@
 #include "screenaccessibility.h"
 
-#include "plaintext.h"
+#include "textrow.h"
 #include "screen.h"
 
 #include <QAccessibleWidget>
@@ -65,53 +65,34 @@ std::vector<Line> linesShown(const Screen& screen)
     return lines;
 }
 
-class LineObject : public QAccessibleInterface, public desktop::PlainText {
+class LineObject : public windowing::TextRow {
 public:
-    LineObject(Screen& screen, Line line) : screen_(&screen), line_(std::move(line)) {}
+    LineObject(Screen& screen, Line line) : TextRow(screen), screen_(&screen), line_(std::move(line)) {}
 
     const Line& line() const { return line_; }
     void setLine(Line line) { line_ = std::move(line); }
     bool isFocused() const { return line_.reading && screen_ && screen_->hasFocus(); }
 
-    bool isValid() const override { return screen_; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return screen_ ? screen_->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(screen_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name && !line_.reading ? line_.text : QString();
-    }
-    using desktop::PlainText::text;
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return area(); }
+    QString name() const override { return line_.reading ? QString() : line_.text; }
     QAccessible::Role role() const override
     {
         return line_.reading ? QAccessible::EditableText : QAccessible::StaticText;
     }
     QAccessible::State state() const override
     {
-        QAccessible::State state;
-        state.invisible = !screen_ || !screen_->isVisible();
+        QAccessible::State state = TextRow::state();
         state.readOnly = !line_.reading;
         state.editable = bool(line_.reading);
         state.focusable = bool(line_.reading);
         state.focused = isFocused();
         return state;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
-    }
 
     QString content() const override { return line_.text; }
     int cursorPosition() const override { return line_.caret; }
     QRect area() const override
     {
-        if (!screen_ || !screen_->isVisible())
+        if (!shownWindow())
             return {};
         const QRect picture = screen_->pictureArea();
         const auto rowTop = [&](int row) { return picture.top() + picture.height() * row / TextGrid::rows; };
@@ -301,11 +282,7 @@ QAccessibleInterface* readersView(const QString&, QObject* object)
 
 void installAccessibility()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(readersView);
+    QAccessible::installFactory(readersView); // Qt keeps a factory once, however often it is installed
 }
 
 void describeDrawing(Screen& screen, const QString& sentence)

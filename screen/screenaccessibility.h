@@ -10,7 +10,7 @@ class Screen;
 // description says what is drawn; in it each row of the text layer that holds text, in
 // order, as a line of text, and while a line is read, its prompt and the typed line as
 // the focused editable text with its caret. A reader is told of each new row as it
-// appears, with its text. The screen calls this; the first call sets it up for all.
+// appears, with its text. Each screen calls this.
 void installAccessibility();
 
 // Adds a sentence on what has just been drawn to the window's description; clearing all

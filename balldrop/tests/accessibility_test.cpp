@@ -1,5 +1,6 @@
 // The falling-ball window as a screen reader meets it: its pictures by what they show,
 // the printed rows as text while they stand, and a word to readers at each new second.
+#include "application.h"
 #include "accessible_tree.h"
 #include "window_testing.h"
 
@@ -37,8 +38,9 @@ private slots:
 
     void window()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         QAccessibleInterface* view = viewOf(&form);
         QCOMPARE(readers::describe(view), "Window ４．関数(r.Salvi)");
         QCOMPARE(tree(view),
@@ -78,8 +80,9 @@ private slots:
         QFETCH(DataChoice, data);
         QFETCH(int, ticks);
         QFETCH(QStringList, rows);
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         choose(form, data, DontKeep);
         press(form, button);
         runTicks(form, ticks);
@@ -98,8 +101,9 @@ private slots:
     void erasedRowsLeave()
     {
         QFETCH(QString, erase);
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         choose(form, All, DontKeep);
         press(form, OneSecond);
         runTicks(form, 10);
@@ -120,8 +124,9 @@ private slots:
     // Readers are told of each new second as it comes, and of each new row.
     void eachSecondIsTold()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         choose(form, All, DontKeep);
         press(form, OneSecond);
         EventSpy spy;

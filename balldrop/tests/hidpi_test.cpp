@@ -1,3 +1,4 @@
+#include "application.h"
 #include "balldrop_form1.h"
 #include "density.h"
 
@@ -34,8 +35,9 @@ class HighDensityTest : public QObject {
 private slots:
     void groundLineIsFourDevicePixels()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         const QImage image = form.grab().toImage();
         QCOMPARE(image.devicePixelRatio(), 2.0);
         const int x = (3855 + 6600) / 15; // between the two pictures, in device pixels
@@ -48,8 +50,9 @@ private slots:
 
     void picturesAndTextAreDrawnAtDeviceResolution()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         form.Command2_Click();
         form.Option3.setValue(true);
         for (int tick = 0; tick < 15; ++tick)

@@ -1,3 +1,4 @@
+#include "application.h"
 #include "fall.h"
 #include "legibility.h"
 #include "window_testing.h"
@@ -24,14 +25,15 @@ class KeysTest : public QObject {
 private slots:
     void opensOnItsFirstControlMarked()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         QApplication::setActiveWindow(&form);
         QCOMPARE(QApplication::focusWidget(), &form.Option1);
         const QImage frame = form.Frame1.grab().toImage();
         const QRect place = form.Option1.geometry();
         const QColor mark = frame.pixelColor(place.right(), place.center().y());
-        QVERIFY2(legibility::contrast(mark, forms::rgbColor(0x00FFC0C0)) >= 3, qPrintable(mark.name()));
+        QVERIFY2(legibility::contrast(mark, forms::bgrColor(0x00FFC0C0)) >= 3, qPrintable(mark.name()));
     }
 
     void returnAndEnterDrop_data()
@@ -47,8 +49,9 @@ private slots:
         QFETCH(bool, everySecond);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         QVERIFY(!form.Timer1.isTicking());
         pressWithKey(everySecond ? form.Command2 : form.Command3, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(form.Timer1.isTicking());
@@ -56,15 +59,15 @@ private slots:
         QCOMPARE(form.Label1.Caption(), " 1秒");
     }
 
-    // Last: ending the program cannot be undone within one process.
     void returnOnTheEndButtonEnds()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         QTimer::singleShot(0, &form, [&form] { pressWithKey(form.Command1, Qt::Key_Return, Qt::NoModifier); });
         QTimer::singleShot(2000, &form, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
-        QVERIFY(forms::programEnded());
+        QVERIFY(application.ended());
     }
 };
 

@@ -1,4 +1,5 @@
 // The falling-ball window as laid out: every control at its place, the start state, colours and lines.
+#include "application.h"
 #include "fall.h"
 #include "window_testing.h"
 
@@ -43,8 +44,9 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(double, points);
         QFETCH(bool, bold);
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         auto* control = form.findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), forms::toPixels(place));
@@ -58,8 +60,9 @@ private slots:
 
     void windowStartsIdle()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         QCOMPARE(form.windowTitle(), "４．関数(r.Salvi)");
         QCOMPARE(form.geometry(), forms::toPixels({255, 735, 11460, 7590}));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -88,16 +91,17 @@ private slots:
 
     void framesAndLabelHaveTheirColours()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         const QImage window = form.grab().toImage();
         auto at = [&](const QWidget& control, int x, int y) {
             return window.pixelColor(control.mapTo(&form, QPoint(x, y)));
         };
         auto besideTitle = [&](const QWidget& frame) { return at(frame, frame.width() - 3, 3); };
-        QCOMPARE(besideTitle(form.Frame1), forms::rgbColor(0x00FFC0C0));
-        QCOMPARE(besideTitle(form.Frame2), forms::rgbColor(0x00FFC0FF));
-        QCOMPARE(besideTitle(form.Frame3), forms::rgbColor(0x00C0FFFF));
+        QCOMPARE(besideTitle(form.Frame1), forms::bgrColor(0x00FFC0C0));
+        QCOMPARE(besideTitle(form.Frame2), forms::bgrColor(0x00FFC0FF));
+        QCOMPARE(besideTitle(form.Frame3), forms::bgrColor(0x00C0FFFF));
         // An option button shows its frame through: the same colour inside it and beside it.
         for (const forms::OptionButton* option : {&form.Option1, &form.Option4, &form.Option7}) {
             const QWidget& frame = *option->parentWidget();
@@ -105,13 +109,14 @@ private slots:
             QCOMPARE(at(*option, option->width() - 2, option->height() / 2), at(frame, beside.x(), beside.y()));
             QVERIFY(at(frame, beside.x(), beside.y()) != QColor(Qt::white));
         }
-        QCOMPARE(at(form.Label1, 1, form.Label1.height() - 2), forms::rgbColor(0x000000FF));
+        QCOMPARE(at(form.Label1, 1, form.Label1.height() - 2), forms::bgrColor(0x000000FF));
     }
 
     void scaleLinesStandAtTheirPlaces()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         QCOMPARE((QList<int>{form.Line2.X1(), form.Line2.Y1(), form.Line2.X2(), form.Line2.Y2()}),
                  (QList<int>{5000, 0, 5000, 7300}));
         for (int i = 0; i <= 50; ++i) {
@@ -123,8 +128,9 @@ private slots:
 
     void groundLineIsTwoPixelsBetweenThePictures()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         const QImage window = form.grab().toImage();
         const int x = (3855 + 6600) / 2 / pixelsPerTwip; // between the two pictures
         const int y = 6240 / pixelsPerTwip;

@@ -1,3 +1,4 @@
+#include "application.h"
 #include "balldrop_form1.h"
 #include "fall.h"
 #include "monkey_steps.h"
@@ -28,8 +29,9 @@ private slots:
     void randomLesson()
     {
         QFETCH(unsigned, seed);
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         QList<QAbstractButton*> choices = {&form.Option1, &form.Option2, &form.Option3, &form.Option5,
                                            &form.Option4, &form.Option6, &form.Option7};
         const QList<QWidget*> buttons = {&form.Command2, &form.Command3};
@@ -80,7 +82,7 @@ private slots:
         QVERIFY2(longestFall == 36, "the clicks never ran a whole fall");
         // The lesson ends, mid-fall or not.
         QTest::mouseClick(&form.Command1, Qt::LeftButton);
-        QVERIFY(forms::programEnded());
+        QVERIFY(application.ended());
     }
 };
 

@@ -1,4 +1,5 @@
 // The option buttons and the end button.
+#include "application.h"
 #include "fall.h"
 #include "window_testing.h"
 
@@ -14,8 +15,9 @@ class OptionsTest : public QObject {
 private slots:
     void scaleOptionsShowAndHideAllLines()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         // Every tick line from x 4500 to 5500 at y 900 + 125 i, and the vertical line at
         // x 5000 from y 0 to 7300, between the ticks; nothing beyond their ends.
         auto scaleSeen = [&](bool shown) {
@@ -58,8 +60,9 @@ private slots:
         QFETCH(DataChoice, before);
         QFETCH(DataChoice, after);
         QFETCH(QList<int>, rows);
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         form.Option1.setValue(true);
         choose(form, before, Keep);
         form.Command2.click();
@@ -76,8 +79,9 @@ private slots:
 
     void rowsSurviveBeingCoveredAndUncovered()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         form.Option3.setValue(true);
         form.Command2.click();
         runTicks(form, 10);
@@ -89,8 +93,9 @@ private slots:
 
     void notKeepingHidesTheTrailBalls()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         form.Option6.setValue(true);
         form.Command2.click();
         runTicks(form, 10);
@@ -104,21 +109,23 @@ private slots:
 
     void closingEndsTheProgramMidFall()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         form.Command2.click();
         runTicks(form, 3);
-        QVERIFY(!forms::programEnded());
+        QVERIFY(!application.ended());
         QTimer::singleShot(0, &form, &QWidget::close);
         QTimer::singleShot(2000, &form, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
-        QVERIFY(forms::programEnded());
+        QVERIFY(application.ended());
     }
 
     void endButtonEndsTheProgramMidFall()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         form.Command2.click();
         runTicks(form, 3);
         QTimer::singleShot(0, &form.Command1, &QAbstractButton::click);

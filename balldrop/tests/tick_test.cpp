@@ -1,4 +1,5 @@
 // The timed fall: what each tick shows, and how choices made during the fall take effect.
+#include "application.h"
 #include "fall.h"
 #include "window_testing.h"
 
@@ -65,8 +66,9 @@ private slots:
         QFETCH(QList<int>, trailBalls);
         QFETCH(QList<int>, rows);
         QFETCH(int, interval);
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         choose(form, data, trail);
         press(form, button);
         runTicks(form, ticks);
@@ -95,8 +97,9 @@ private slots:
         QFETCH(DataChoice, data);
         QFETCH(TrailChoice, trail);
         QFETCH(int, allFromTick);
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         choose(form, data, trail);
         press(form, button);
         const int period = button == OneSecond ? 5 : 10;
@@ -161,17 +164,18 @@ private slots:
     {
         QFETCH(Button, button);
         QFETCH(QStringList, texts);
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         form.Option3.setValue(true);
         press(form, button);
         runTicks(form, 36);
         // The same texts printed by a bare window with the ground line at the rows' places,
         // 150 twips below the ball's top at each whole second, the zero row at 760.
-        forms::Form expected;
+        forms::Form expected(application);
         expected.resize(form.size());
         expected.add<forms::LineControl>(360, 6240, 8000, 6240).setBorderWidth(2); // the ground
-        expected.Show();
+        expected.ShowWindow();
         for (int seconds = 0; seconds < texts.size(); ++seconds) {
             if (texts[seconds].isEmpty())
                 continue;
@@ -187,8 +191,9 @@ private slots:
 
     void ballPassesOverTheTrailBalls()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         form.Option6.setValue(true);
         form.Command2.click();
         runTicks(form, 1); // the start trail ball shows under the ball, 5 twips apart
@@ -201,8 +206,9 @@ private slots:
 
     void trailBallsAreDarkBlue()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         form.Option6.setValue(true);
         form.Command2.click();
         runTicks(form, 36);
@@ -216,8 +222,9 @@ private slots:
 
     void keepingChosenAtTick18LeavesTheLaterBalls()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         form.Command2.click();
         runTicks(form, 17);
         form.Option6.setValue(true);
@@ -233,8 +240,9 @@ private slots:
 
     void firstHalfChosenLateStopsTheZeroRow()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         form.Option3.setValue(true);
         form.Command2.click();
         runTicks(form, 22);
@@ -245,8 +253,9 @@ private slots:
 
     void timerDrivesTheFall()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         QElapsedTimer clock;
         clock.start();
         form.Command2.click();
@@ -263,8 +272,9 @@ private slots:
 
     void secondPressStartsAgain()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         form.Option1.setValue(true);
         form.Option3.setValue(true);
         form.Option6.setValue(true);

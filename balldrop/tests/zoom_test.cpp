@@ -1,5 +1,5 @@
 #include "fall.h"
-#include "programzoom.h"
+#include "application.h"
 #include "screens.h"
 #include "window_testing.h"
 #include "zoomsteps.h"
@@ -51,7 +51,6 @@ class ZoomTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { forms::programZoom().setPercent(100); }
 
     // The window shown larger or smaller in the middle of a fall: controls, ball, ground
     // line and pictures grow with the zoom, and the fall goes on where it was.
@@ -64,9 +63,10 @@ private slots:
     void fallIsShownAtEveryZoom()
     {
         QFETCH(int, percent);
-        Form1 form;
+        forms::Application application;
+        Form1 form(application);
         screens::moveOnto(form, screens::board);
-        form.Show();
+        form.ShowWindow();
         form.Option1.click();
         form.Option3.click();
         press(form, OneSecond);
@@ -75,9 +75,9 @@ private slots:
         const QString caption = form.Label1.Caption();
         QCOMPARE(ballWidth(form, 1), 25);
 
-        forms::programZoom().setPercent(percent);
+        application.zoom().setPercent(percent);
         const double zoom = percent / 100.0;
-        const QSize shown = desktop::zoomedSize({764, 506}, zoom);
+        const QSize shown = windowing::zoomedSize({764, 506}, zoom);
         QCOMPARE(form.size(), shown);
         QCOMPARE(form.minimumSize(), shown);
         QCOMPARE(form.maximumSize(), shown);
@@ -116,11 +116,12 @@ private slots:
 
     void windowOpensWithinTheLaptop()
     {
-        Form1 form;
-        form.Show();
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
         QCOMPARE(form.screen()->availableGeometry().size(), screens::laptop.geometry.size());
         QTRY_VERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
-        QCOMPARE(form.zoom(), 1.0);
+        QCOMPARE(form.display().zoom(), 1.0);
     }
 
     void iconIsThePackagedOne()

@@ -1,3 +1,4 @@
+#include "application.h"
 #include "controls.h"
 #include "form.h"
 #include "legibility.h"
@@ -14,12 +15,13 @@ namespace {
 
 const FontSpec boxFont{QStringLiteral("ＭＳ Ｐ明朝"), 26.25};
 const FontSpec captionFont{QStringLiteral("ＭＳ Ｐゴシック"), 15.75};
-const QColor paleGreen = rgbColor(0x00C0FFC0);
-const QColor chosenGreen = rgbColor(0x0000FF00);
+const QColor paleGreen = bgrColor(0x00C0FFC0);
+const QColor chosenGreen = bgrColor(0x0000FF00);
 
 // A window of the forms layer with one control of each kind that takes the focus.
 struct Window {
-    Form form;
+    Application application;
+    Form form{application};
     CheckBox check{&form, QStringLiteral("Check1"), {0, 0, 495, 495}, QString(), captionFont};
     CheckBox chosen{&form, QStringLiteral("Check2"), {0, 600, 495, 495}, QString(), captionFont};
     CommandButton plain{&form, QStringLiteral("Command1"), {600, 0, 2055, 495}, QStringLiteral("終了"), captionFont};
@@ -33,13 +35,13 @@ struct Window {
     {
         form.setClientSize(6000, 3000);
         form.setBackColor(Qt::white);
-        setBackColor(check, Qt::white);
-        setBackColor(chosen, chosenGreen);
-        setBackColor(box, Qt::white);
+        fillBackground(check, Qt::white);
+        fillBackground(chosen, chosenGreen);
+        fillBackground(box, Qt::white);
         box.setAlignment(Qt::AlignCenter);
-        setBackColor(frame, rgbColor(0x00FFC0C0));
-        coloured.setBackColor(paleGreen);
-        form.Show();
+        fillBackground(frame, bgrColor(0x00FFC0C0));
+        coloured.setFlatColor(paleGreen);
+        form.ShowWindow();
         QApplication::setActiveWindow(&form);
     }
 
@@ -273,7 +275,7 @@ private slots:
         // The text starts at the box's left edge, its "1" whole, as in a box of that "1" alone.
         TextBox start(&window.form, QStringLiteral("Text2"), {3000, 1000, 975, 645}, QStringLiteral("1"), boxFont);
         start.setFont(window.box.font());
-        setBackColor(start, Qt::white);
+        fillBackground(start, Qt::white);
         start.setAlignment(Qt::AlignLeft);
         window.box.setAlignment(Qt::AlignLeft);
         start.show();
@@ -320,13 +322,14 @@ private slots:
 
     void windowOpensOnTheFirstShownControlOfItsOrder()
     {
-        Form form;
+        Application application;
+        Form form(application);
         CommandButton back(&form, QStringLiteral("Command7"), {0, 0, 1000, 375}, QStringLiteral("戻る"), captionFont);
         CheckBox hidden(&form, QStringLiteral("Check1"), {0, 400, 1000, 375}, QStringLiteral("かく"), captionFont);
         TextBox box(&form, QStringLiteral("Text1"), {0, 800, 1000, 645}, QStringLiteral("0"), boxFont);
         hidden.hide();
         setFocusOrder({&hidden, &box, &back});
-        form.Show();
+        form.ShowWindow();
         QApplication::setActiveWindow(&form);
         QCOMPARE(QApplication::focusWidget(), &box);
     }

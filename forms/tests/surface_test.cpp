@@ -1,3 +1,4 @@
+#include "application.h"
 #include "controls.h"
 #include "form.h"
 #include "windowless.h"
@@ -16,7 +17,7 @@ namespace {
 // A window with graph coordinates: x from -10 to 10, y from 10 down to -10 over 200 × 200 pixels.
 class GraphForm : public Form {
 public:
-    GraphForm() { resize(200, 200); }
+    explicit GraphForm(Application& application) : Form(application) { resize(200, 200); }
     int loads = 0;
 
 protected:
@@ -55,8 +56,9 @@ class SurfaceTest : public QObject {
 private slots:
     void userCoordinatesGrowUpwards()
     {
-        GraphForm form;
-        form.Show();
+        Application application;
+        GraphForm form(application);
+        form.ShowWindow();
         QCOMPARE(form.ScaleWidth(), 20.0);
         QCOMPARE(form.ScaleHeight(), -20.0);
         form.PSet(5, 5, Qt::red);
@@ -65,8 +67,9 @@ private slots:
 
     void clsKeepsOnlyPersistentDrawing()
     {
-        GraphForm form;
-        form.Show();
+        Application application;
+        GraphForm form(application);
+        form.ShowWindow();
         form.setAutoRedraw(true);
         form.Line(-10, 0, 10, 0, Qt::blue);
         form.setAutoRedraw(false);
@@ -83,16 +86,18 @@ private slots:
 
     void lineOnTheFarEdgeStaysVisible()
     {
-        GraphForm form;
-        form.Show();
+        Application application;
+        GraphForm form(application);
+        form.ShowWindow();
         form.Line(10, -10, 10, 10, Qt::red); // x = 10 is the right edge
         QCOMPARE(pixelAt(form, 199, 100), QColor(Qt::red));
     }
 
     void wideLineCoversItsWidth()
     {
-        GraphForm form;
-        form.Show();
+        Application application;
+        GraphForm form(application);
+        form.ShowWindow();
         form.setDrawWidth(3);
         form.Line(-10, 0, 10, 0, Qt::black);
         const QImage image = form.grab().toImage();
@@ -104,8 +109,9 @@ private slots:
 
     void hugeCoordinatesDrawOnlyTheVisiblePart()
     {
-        GraphForm form;
-        form.Show();
+        Application application;
+        GraphForm form(application);
+        form.ShowWindow();
         form.Line(-1e30, 1, 1e30, 1, Qt::red);
         form.Line(-1e6, -1e6, 1e6, 1e6, Qt::blue);
         // Beyond single precision nothing is drawn, and nothing breaks.
@@ -118,8 +124,9 @@ private slots:
 
     void reprintedTextKeepsItsLook()
     {
-        GraphForm form;
-        form.Show();
+        Application application;
+        GraphForm form(application);
+        form.ShowWindow();
         auto printAt = [&](double x, double y) {
             form.setCurrentX(x);
             form.setCurrentY(y);
@@ -176,8 +183,9 @@ private slots:
 
     void windowRepaintsOnlyTheChangedArea()
     {
-        GraphForm form;
-        form.Show();
+        Application application;
+        GraphForm form(application);
+        form.ShowWindow();
         QTest::qWait(0);
         form.repaint();
         PaintedAreas areas(form);
@@ -190,18 +198,20 @@ private slots:
 
     void loadRunsOnceOnFirstTouch()
     {
-        GraphForm form;
-        form.Hide();
+        Application application;
+        GraphForm form(application);
+        form.HideWindow();
         QCOMPARE(form.loads, 1);
-        form.Show();
-        form.Hide();
-        form.Show();
+        form.ShowWindow();
+        form.HideWindow();
+        form.ShowWindow();
         QCOMPARE(form.loads, 1);
     }
 
     void loadedElementCopiesFirstAndStartsHidden()
     {
-        GraphForm form;
+        Application application;
+        GraphForm form(application);
         auto& ball = form.add<ShapeControl>(60 * 15, 60 * 15, 30 * 15, 30 * 15, Qt::yellow);
         ControlArray<ShapeControl> balls(form, ball);
         ShapeControl& copy = balls.Load();
@@ -210,7 +220,7 @@ private slots:
         QCOMPARE(copy.BackColor(), QColor(Qt::yellow));
         copy.setBackColor(Qt::blue);
         copy.setVisible(true);
-        form.Show();
+        form.ShowWindow();
         QCOMPARE(pixelAt(form, 75, 75), QColor(Qt::blue)); // the later element lies on top
         form.bringToFront(ball);
         QCOMPARE(pixelAt(form, 75, 75), QColor(Qt::yellow));
@@ -218,10 +228,11 @@ private slots:
 
     void lineControlIsDrawnOverTheSurface()
     {
-        GraphForm form;
+        Application application;
+        GraphForm form(application);
         auto& line = form.add<LineControl>(0, 1500, 3000, 1500);
         line.setBorderWidth(2);
-        form.Show();
+        form.ShowWindow();
         QCOMPARE(pixelAt(form, 100, 99), QColor(Qt::black));
         QCOMPARE(pixelAt(form, 100, 100), QColor(Qt::black));
         QCOMPARE(pixelAt(form, 100, 101), QColor(Qt::white));
@@ -231,13 +242,14 @@ private slots:
 
     void optionButtonsOfAFrameExcludeEachOther()
     {
-        GraphForm form;
+        Application application;
+        GraphForm form(application);
         Frame frame(&form, "Frame1", {0, 0, 1500, 1500}, "f", {});
         OptionButton first(frame, "Option1", {0, 300, 1500, 300}, "a", {});
         OptionButton second(frame, "Option2", {0, 600, 1500, 300}, "b", {});
         second.setValue(true);
         QSignalSpy firstClicks(&first, &OptionButton::Click);
-        form.Show();
+        form.ShowWindow();
         const QPoint indicator(5, first.height() / 2);
         QTest::mouseClick(&first, Qt::LeftButton, {}, indicator);
         QVERIFY(first.Value());
@@ -272,10 +284,11 @@ private slots:
     {
         QFETCH(double, number);
         QFETCH(QString, text);
-        GraphForm printed;
-        GraphForm expected;
+        Application application;
+        GraphForm printed(application);
+        GraphForm expected(application);
         for (GraphForm* form : {&printed, &expected}) {
-            form->Show();
+            form->ShowWindow();
             form->setFontSize(20);
             form->setCurrentX(-5);
             form->setCurrentY(5);
@@ -323,14 +336,15 @@ private slots:
 
     void lastUnloadEndsTheProgram()
     {
-        GraphForm first;
-        GraphForm second;
-        first.Show();
-        second.Show();
+        Application application;
+        GraphForm first(application);
+        GraphForm second(application);
+        first.ShowWindow();
+        second.ShowWindow();
         first.Unload();
-        QVERIFY(!programEnded());
+        QVERIFY(!application.ended());
         second.close();
-        QVERIFY(programEnded());
+        QVERIFY(application.ended());
     }
 };
 

@@ -1,6 +1,6 @@
 #include "controls.h"
 #include "form.h"
-#include "programzoom.h"
+#include "application.h"
 #include "screens.h"
 #include "windowless.h"
 #include "zoomsteps.h"
@@ -20,8 +20,9 @@ const FontSpec boxFont{QStringLiteral("ＭＳ Ｐ明朝"), 26.25};
 // box and a label; it counts the handlers that run.
 class CountingForm : public Form {
 public:
-    CountingForm()
-        : box(this, "Text1", {1500, 1500, 975, 645}, "0", boxFont),
+    explicit CountingForm(Application& application)
+        : Form(application),
+          box(this, "Text1", {1500, 1500, 975, 645}, "0", boxFont),
           label(this, "Label1", {150, 150, 1500, 495}, "y=x", {QStringLiteral("HG行書体"), 27.75})
     {
         setClientArea({600, 600, 4500, 3000});
@@ -68,7 +69,6 @@ class ZoomTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { programZoom().setPercent(100); }
 
     // The window shows the same client area larger or smaller; what the program sees stays.
     void zoomShowsTheSameClientArea_data()
@@ -80,23 +80,24 @@ private slots:
     void zoomShowsTheSameClientArea()
     {
         QFETCH(int, percent);
-        CountingForm form;
+        Application application;
+        CountingForm form(application);
         screens::moveOnto(form, screens::board);
-        form.Show();
+        form.ShowWindow();
         const QSize client = form.size();
         const double scaleWidth = form.ScaleWidth();
-        const int outerWidth = form.Width();
+        const int outerWidth = form.outerWidthTwips();
         const QRect box = form.box.geometry();
         const int boxPixels = form.box.font().pixelSize();
         const int resizes = form.resizes;
         const int activations = form.activations;
 
-        programZoom().setPercent(percent);
+        application.zoom().setPercent(percent);
         const double zoom = percent / 100.0;
-        QCOMPARE(form.size(), desktop::zoomedSize(client, zoom));
+        QCOMPARE(form.size(), windowing::zoomedSize(client, zoom));
         QCOMPARE(form.clientSize(), client);
         QCOMPARE(form.ScaleWidth(), scaleWidth);
-        QCOMPARE(form.Width(), outerWidth);
+        QCOMPARE(form.outerWidthTwips(), outerWidth);
         QVERIFY2(qAbs(form.box.x() - box.x() * zoom) <= 1 && qAbs(form.box.width() - box.width() * zoom) <= 1,
                  qPrintable(QString("%1 × %2").arg(form.box.x()).arg(form.box.width())));
         QCOMPARE(form.box.font().pixelSize(), qRound(boxPixels * zoom));
@@ -109,25 +110,26 @@ private slots:
 
     void zoomKeysNeverReachATextBox()
     {
-        CountingForm form;
+        Application application;
+        CountingForm form(application);
         screens::moveOnto(form, screens::board);
-        form.Show();
+        form.ShowWindow();
         form.box.setFocus();
         QTest::keyClick(&form.box, Qt::Key_Equal, Qt::ControlModifier);
-        QCOMPARE(programZoom().percent(), 110);
+        QCOMPARE(application.zoom().percent(), 110);
         QTest::keyClick(&form.box, Qt::Key_Semicolon, Qt::ControlModifier);
-        QCOMPARE(programZoom().percent(), 125);
+        QCOMPARE(application.zoom().percent(), 125);
         QTest::keyClick(&form.box, Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(programZoom().percent(), 110);
+        QCOMPARE(application.zoom().percent(), 110);
         QTest::keyClick(&form.box, Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(programZoom().percent(), 100);
+        QCOMPARE(application.zoom().percent(), 100);
         QCOMPARE(form.box.text(), "0");
         QTest::keyClick(&form.box, Qt::Key_5);
         QCOMPARE(form.box.text(), "05"); // other keys still do
         QWheelEvent turn(QPointF(10, 10), form.box.mapToGlobal(QPointF(10, 10)), {}, QPoint(0, 120), Qt::NoButton,
                          Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&form.box, &turn);
-        QCOMPARE(programZoom().percent(), 110);
+        QCOMPARE(application.zoom().percent(), 110);
     }
 
     // A 1-pixel and a 3-pixel line are round(width × zoom) device pixels thick and crisp.
@@ -149,10 +151,11 @@ private slots:
         QFETCH(int, percent);
         QFETCH(int, width);
         QFETCH(int, rows);
-        CountingForm form;
+        Application application;
+        CountingForm form(application);
         screens::moveOnto(form, screens::board);
-        form.Show();
-        programZoom().setPercent(percent);
+        form.ShowWindow();
+        application.zoom().setPercent(percent);
         form.setDrawWidth(width);
         form.Line(0, 7.3, 30, 7.3);
         form.Line(0, 13.3, 30, 13.3, Qt::black);
@@ -170,11 +173,12 @@ private slots:
         file.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
                    "<rect width='10' height='10' fill='#ff0000'/></svg>");
         file.close();
-        CountingForm form;
+        Application application;
+        CountingForm form(application);
         PictureBox picture(&form, "Picture1", {3000, 150, 1200, 1200}, path, {10, 10});
         screens::moveOnto(form, screens::board);
-        form.Show();
-        programZoom().setPercent(200);
+        form.ShowWindow();
+        application.zoom().setPercent(200);
         form.setDrawWidth(10);
         form.PSet(5, 15, Qt::blue); // at (50, 50), 10 pixels across
         const QImage image = form.grab().toImage();
@@ -189,27 +193,29 @@ private slots:
 
     void zoomInStopsWhereTheWindowNoLongerFits()
     {
-        CountingForm form;
+        Application application;
+        CountingForm form(application);
         form.setClientArea({600, 600, 11235, 7590}); // a graph window's client area, 749 × 506
         screens::moveOnto(form, screens::laptop);
-        form.Show();
+        form.ShowWindow();
         for (int press = 0; press < 8; ++press)
-            form.zoomIn();
-        QCOMPARE(programZoom().percent(), 125);
+            form.display().zoomIn();
+        QCOMPARE(application.zoom().percent(), 125);
         QVERIFY(availableArea(form).contains(form.frameGeometry()));
-        form.zoomOut();
-        QCOMPARE(programZoom().percent(), 110);
+        form.display().zoomOut();
+        QCOMPARE(application.zoom().percent(), 110);
     }
 
     void windowOpensWithinItsScreen()
     {
-        programZoom().setPercent(300);
-        CountingForm form;
+        Application application;
+        application.zoom().setPercent(300);
+        CountingForm form(application);
         form.setClientArea({600, 600, 11235, 7590});
         screens::moveOnto(form, screens::laptop);
-        form.Show();
+        form.ShowWindow();
         QTRY_VERIFY(availableArea(form).contains(form.frameGeometry()));
-        QCOMPARE(programZoom().percent(), 125);
+        QCOMPARE(application.zoom().percent(), 125);
     }
 
     // In full screen the laid-out window is shown centred at the largest step that fits.
@@ -233,29 +239,30 @@ private slots:
         QFETCH(int, heightTwips);
         QFETCH(double, zoom);
         QFETCH(QPoint, origin);
-        CountingForm form;
+        Application application;
+        CountingForm form(application);
         form.setClientArea({600, 600, widthTwips, heightTwips});
         form.setBackColor(Qt::yellow);
         form.setSizable(false);
         screens::moveOnto(form, screen == "board" ? screens::board : screens::projector);
-        form.Show();
+        form.ShowWindow();
         const QRect before = form.geometry();
         const QSize client = form.clientSize();
         const int resizes = form.resizes;
-        form.toggleFullScreen();
+        form.display().toggleFullScreen();
         QTRY_COMPARE(form.size(), form.screen()->geometry().size());
-        QCOMPARE(form.zoom(), zoom);
+        QCOMPARE(form.display().zoom(), zoom);
         QCOMPARE(form.clientSize(), client);
         QCOMPARE(form.box.pos(), origin + toPixels({1500, 1500, 975, 645}, zoom).topLeft());
         const QImage image = form.grab().toImage();
         QCOMPARE(image.pixelColor(origin.x() / 2, origin.y() / 2 + 1), QColor(Qt::yellow)); // the margin
         QCOMPARE(image.pixelColor(origin + QPoint(2, 2)), QColor(Qt::yellow));
-        form.zoomIn(); // already as large as it fits
-        QCOMPARE(programZoom().percent(), 100);
+        form.display().zoomIn(); // already as large as it fits
+        QCOMPARE(application.zoom().percent(), 100);
 
         QTest::keyClick(&form.box, Qt::Key_Escape);
         QTRY_COMPARE(form.geometry(), before);
-        QCOMPARE(form.zoom(), 1.0);
+        QCOMPARE(form.display().zoom(), 1.0);
         QCOMPARE(form.box.pos(), toPixels({1500, 1500, 975, 645}).topLeft());
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QCOMPARE(form.resizes, resizes);
@@ -264,18 +271,19 @@ private slots:
     // A window that fills the screen gets a client area as large as the screen at the zoom.
     void fullScreenFillsWithTheClientArea()
     {
-        CountingForm form;
-        form.setFillsFullScreen(true);
+        Application application;
+        CountingForm form(application);
+        form.display().setFillsFullScreen(true);
         screens::moveOnto(form, screens::projector);
-        form.Show();
-        programZoom().setPercent(200);
+        form.ShowWindow();
+        application.zoom().setPercent(200);
         const QRect before = form.geometry();
         const int resizes = form.resizes;
         QTest::keyClick(&form, Qt::Key_F11);
         QTRY_COMPARE(form.size(), QSize(1920, 1080));
         QCOMPARE(form.clientSize(), QSize(960, 540));
         QCOMPARE(form.resizes, resizes + 1);
-        QCOMPARE(form.zoom(), 2.0);
+        QCOMPARE(form.display().zoom(), 2.0);
         QCOMPARE(form.ScaleWidth(), 96.0); // the unit stays: 0.1 to a logical pixel
         QTest::keyClick(&form, Qt::Key_F11);
         QTRY_COMPARE(form.geometry(), before);
@@ -292,18 +300,19 @@ private slots:
     void labelsFitTheirCaptionAtEveryZoom()
     {
         QFETCH(int, percent);
-        CountingForm form;
+        Application application;
+        CountingForm form(application);
         const FontSpec mincho{QStringLiteral("ＭＳ Ｐ明朝"), 21.75};
         Label narrow(&form, "Label2", {150, 900, 3400, 495}, QStringLiteral("と何を比較しますか"), mincho);
         Label fitted(&form, "Label3", {150, 1800, 840, 405}, QStringLiteral("□秒"),
                      {QStringLiteral("ＭＳ Ｐゴシック"), 20.25, true});
         fitted.setAutoSize(true);
         screens::moveOnto(form, screens::board);
-        form.Show();
+        form.ShowWindow();
         const int stretch = narrow.font().stretch();
         QVERIFY2(stretch > 75 && stretch < 100, qPrintable(QString::number(stretch)));
         const QSize fittedSize = fitted.size();
-        programZoom().setPercent(percent);
+        application.zoom().setPercent(percent);
         const double zoom = percent / 100.0;
         QVERIFY2(qAbs(narrow.font().stretch() - stretch) <= 4, // the font's pixel size rounds
                  qPrintable(QString("%1 against %2").arg(narrow.font().stretch()).arg(stretch)));

@@ -137,7 +137,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, events);
         Program program;
-        windowNamed(program, window)->Show();
+        windowNamed(program, window)->ShowWindow();
         EventSpy spy;
         press(*controlNamed(program, window + "." + button));
         QCOMPARE(spy.take({QAccessible::TextUpdated, QAccessible::TextInserted, QAccessible::TextRemoved}), events);
@@ -146,7 +146,7 @@ private slots:
     void typingIsTold()
     {
         Program program;
-        program.form1.Show();
+        program.form1.ShowWindow();
         program.form1.Text1.selectAll();
         EventSpy spy;
         QTest::keyClicks(&program.form1.Text1, "2");

@@ -98,7 +98,7 @@ private slots:
         QFETCH(QString, first);
         Program program;
         forms::Form* form = windowNamed(program, window);
-        form->Show();
+        form->ShowWindow();
         QApplication::setActiveWindow(form);
         QWidget* control = controlNamed(program, window + "." + first);
         QCOMPARE(QApplication::focusWidget(), control);

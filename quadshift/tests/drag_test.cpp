@@ -38,7 +38,7 @@ private slots:
         const Qt::MouseButton button = std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[buttonIndex];
         Program program;
         Form4& form = program.form4;
-        form.Show();
+        form.ShowWindow();
         const View start = form.view();
         const int unit = qRound(unitPixels(form));
         QTest::mousePress(&form, button, {}, QPoint(500, 300));
@@ -61,7 +61,7 @@ private slots:
     void movingUpMovesThePlaneUp()
     {
         Program program;
-        program.form1.Show();
+        program.form1.ShowWindow();
         const View start = program.form1.view();
         QTest::mousePress(&program.form1, Qt::LeftButton, {}, QPoint(500, 300));
         QTest::mouseMove(&program.form1, QPoint(500, 240));
@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, steps);
         Program program;
         Form1& form = program.form1;
-        form.Show();
+        form.ShowWindow();
         const View start = form.view();
         QPoint at(400, 300);
         for (QChar step : steps) {
@@ -106,7 +106,7 @@ private slots:
     {
         Program program;
         Form1& form = program.form1;
-        form.Show();
+        form.ShowWindow();
         QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(500, 300));
         QTest::mouseMove(&form, QPoint(510, 300));
         const QImage twice = form.grab().toImage();
@@ -147,14 +147,14 @@ private slots:
     {
         Program program;
         Form1& form = program.form1;
-        form.Show();
+        form.ShowWindow();
         QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(400, 300));
         QTest::mouseMove(&form, QPoint(430, 300));
         QTest::mouseMove(&form, QPoint(430, 300));
         QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(430, 300));
         const View dragged = form.view();
-        form.Hide();
-        form.Show();
+        form.HideWindow();
+        form.ShowWindow();
         QCOMPARE(form.view().xMin, dragged.xMin);
     }
 };

@@ -159,7 +159,7 @@ private slots:
     void clsKeepsTheFrame()
     {
         Program program;
-        program.form1.Show();
+        program.form1.ShowWindow();
         program.form1.Cls();
         QCOMPARE(graphColor(program.form1, 1.5, 2.25), white);
         QCOMPARE(graphColor(program.form1, 7.5, 0), black);
@@ -169,7 +169,7 @@ private slots:
     void parabolasSurviveARepaint()
     {
         Program program;
-        program.form1.Show();
+        program.form1.ShowWindow();
         program.form1.repaint();
         QCOMPARE(graphColor(program.form1, 1.5, 2.25), red);
     }
@@ -213,7 +213,7 @@ private slots:
     void vertexAboveTheTopStillDrawsMarkersAndArrows()
     {
         Program program;
-        program.form1.Show();
+        program.form1.ShowWindow();
         program.form1.Text1.setText("20");
         redrawParabolas(program, 1);
         QCOMPARE(countColor(program.form1.grab().toImage(), red), 0);

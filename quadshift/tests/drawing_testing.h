@@ -25,15 +25,15 @@ inline GraphWindow& openWindow(Program& program, int number, const QString& firs
 {
     switch (number) {
     case 1:
-        program.form1.Show();
+        program.form1.ShowWindow();
         program.form1.Text1.setText(first);
         return program.form1;
     case 2:
-        program.form2.Show();
+        program.form2.ShowWindow();
         program.form2.Text1.setText(first);
         return program.form2;
     default:
-        program.form4.Show();
+        program.form4.ShowWindow();
         program.form4.Text1.setText(first);
         program.form4.Text4.setText(second);
         return program.form4;

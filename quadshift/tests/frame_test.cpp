@@ -1,4 +1,5 @@
 // The frame of a graph window: the grid, the axes and the scale numbers at their places.
+#include "application.h"
 #include "drawing_testing.h"
 
 #include <QFontMetricsF>
@@ -28,7 +29,7 @@ private slots:
         QFETCH(QString, edge);
         QFETCH(double, bound);
         Program program;
-        program.form1.Show();
+        program.form1.ShowWindow();
         program.form1.resize(size);
         const View& v = program.form1.view();
         const QImage image = program.form1.grab().toImage();
@@ -47,7 +48,7 @@ private slots:
     void axesAreThreePixelsWide()
     {
         Program program;
-        program.form1.Show();
+        program.form1.ShowWindow();
         const QImage image = program.form1.grab().toImage();
         const QPoint axis = graphPixel(program.form1, 7.5, 0);
         int rows = 0;
@@ -96,11 +97,12 @@ private slots:
 
         // The numbers alone, printed where they belong, in the window's font at the size
         // the outer width gives.
-        const double outerWidth = form.Width();
+        const double outerWidth = form.outerWidthTwips();
         const double points = std::floor(outerWidth * 20 / 11490);
-        forms::Form expected;
+        forms::Application application;
+        forms::Form expected(application);
         expected.resize(form.size());
-        expected.Show();
+        expected.ShowWindow();
         expected.Scale(v.xMin, v.yMax, v.xMax, v.yMin);
         expected.setFontName(font);
         expected.setFontSize(points);

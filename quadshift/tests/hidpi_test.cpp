@@ -12,7 +12,7 @@ private slots:
     void linesKeepTheirWidthInDevicePixels()
     {
         Program program;
-        program.form1.Show();
+        program.form1.ShowWindow();
         const QImage image = program.form1.grab().toImage();
         QCOMPARE(image.devicePixelRatio(), 2.0);
         QCOMPARE(image.size(), program.form1.size() * 2);
@@ -26,7 +26,7 @@ private slots:
     void textIsDrawnAtDeviceResolution()
     {
         Program program;
-        program.form1.Show();
+        program.form1.ShowWindow();
         const QImage image = program.form1.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
         // The scale number 10 below the x axis.
         const QPoint corner = graphPixel(program.form1, 9.29, 0) * 2;

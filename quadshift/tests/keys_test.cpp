@@ -172,7 +172,7 @@ private slots:
     void heldButtonRepeatsItsClick()
     {
         Program program;
-        program.form1.Show();
+        program.form1.ShowWindow();
         forms::CommandButton& up = program.form1.Command1;
         QCOMPARE(up.autoRepeatDelay(), 400);
         QCOMPARE(up.autoRepeatInterval(), 100);

@@ -26,9 +26,9 @@ inline QPointF comparedPoint(const QString& box, double value)
 // Shows every graph window, as a learner who has been through the title window has.
 inline void showGraphWindows(Program& program)
 {
-    program.form1.Show();
-    program.form2.Show();
-    program.form4.Show();
+    program.form1.ShowWindow();
+    program.form2.ShowWindow();
+    program.form4.ShowWindow();
 }
 
 // The compared parabola is drawn for `value`: red 1.5 to either side of its vertex.

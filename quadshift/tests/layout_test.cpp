@@ -186,7 +186,7 @@ private slots:
         QFETCH(QPointF, compared);
         Program program;
         auto& form = static_cast<GraphWindow&>(*windowNamed(program, window));
-        form.Show();
+        form.ShowWindow();
         // Where a switch would be, a click reaches the plane and starts a drag.
         for (forms::CheckBox* box : {&form.Check1, &form.Check2}) {
             const QPoint at = box->geometry().center();
@@ -204,7 +204,7 @@ private slots:
         QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(610, 400));
         form.resize(form.size() + QSize(40, 30));
         press(form.Command7);
-        form.Show();
+        form.ShowWindow();
         for (forms::CheckBox* box : {&form.Check1, &form.Check2}) {
             QCOMPARE(box->Value(), 1);
             QVERIFY(box->isHidden());
@@ -218,7 +218,7 @@ private slots:
         Program program;
         for (const QString window : {"Form1", "Form2", "Form4"}) {
             forms::Form* form = windowNamed(program, window);
-            form->Show();
+            form->ShowWindow();
             const QWidget* heading = controlNamed(program, window + ".Label1");
             const QImage picture = form->grab(heading->geometry()).toImage();
             // White letters smoothed onto black: shades of grey only, mostly black.
@@ -242,7 +242,7 @@ private slots:
     void buttonsLieOverLabels()
     {
         Program program;
-        program.form4.Show();
+        program.form4.ShowWindow();
         // Where a box and an exponent label overlap the box is on top; the exponent is over its formula.
         QCOMPARE(program.form4.childAt(program.form4.Text1.geometry().center()), &program.form4.Text1);
         QCOMPARE(program.form4.childAt(program.form4.Label5.geometry().center()), &program.form4.Label5);
@@ -268,12 +268,12 @@ private slots:
         if (window == "Form3+") {
             press(program.form3.Label5);
             press(program.form3.Command1);
-            program.form1.Hide();
-            program.form3.Show();
+            program.form1.HideWindow();
+            program.form3.ShowWindow();
             window = "Form3";
         }
         forms::Form* form = windowNamed(program, window);
-        form->Show();
+        form->ShowWindow();
         QApplication::setActiveWindow(form);
         QWidget* first = controlNamed(program, window + "." + order.first());
         first->setFocus();

@@ -134,7 +134,7 @@ private slots:
             return;
         // And the lesson ends by closing some window.
         forms::Form* closing = all[afterwards() % 4];
-        closing->Show();
+        closing->ShowWindow();
         closing->close();
         for (forms::Form* form : all)
             QVERIFY2(!form->isVisible() && !form->isLoaded(),

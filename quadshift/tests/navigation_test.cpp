@@ -127,22 +127,21 @@ private slots:
         QCOMPARE(program.form1.view().xMin, -12.0);
     }
 
-    // Last: ending the program cannot be undone within one process.
     void closingTheTitleEndsTheProgram()
     {
         Program program;
         act(program, "check1");
         act(program, "start");
         act(program, "back1");
-        QVERIFY(!forms::programEnded());
+        QVERIFY(!program.application.ended());
         program.form3.close();
         QCOMPARE(visibleWindows(program), QString());
         QVERIFY(!program.form1.isLoaded());
         QVERIFY(!program.form2.isLoaded());
-        QVERIFY(forms::programEnded());
+        QVERIFY(program.application.ended());
     }
 
-    // Also after the program's end: every window opened first, then one closed.
+    // Every window opened first, then one closed.
     void closingAnyWindowClosesAllFour_data()
     {
         QTest::addColumn<QString>("window");
@@ -159,13 +158,13 @@ private slots:
         for (forms::Form* form : all)
             QVERIFY(form->isLoaded());
         forms::Form* closing = windowNamed(program, window);
-        closing->Show();
+        closing->ShowWindow();
         closing->close();
         for (forms::Form* form : all) {
             QVERIFY2(!form->isVisible(), qPrintable(form->objectName() + " still shown"));
             QVERIFY2(!form->isLoaded(), qPrintable(form->objectName() + " still open"));
         }
-        QVERIFY(forms::programEnded());
+        QVERIFY(program.application.ended());
     }
 };
 

@@ -99,9 +99,9 @@ private slots:
         QFETCH(QString, presses);
         QFETCH(QString, expected);
         Program program;
-        program.form1.Show();
-        program.form2.Show();
-        program.form4.Show();
+        program.form1.ShowWindow();
+        program.form2.ShowWindow();
+        program.form4.ShowWindow();
         const Stepper s = stepperOf(program, stepper);
         s.box->setText(typed);
         if (s.other)
@@ -116,7 +116,7 @@ private slots:
     void typingAloneChangesNothing()
     {
         Program program;
-        program.form1.Show();
+        program.form1.ShowWindow();
         const QImage before = program.form1.grab().toImage();
         program.form1.Text1.selectAll();
         QTest::keyClicks(&program.form1.Text1, "2");
@@ -177,21 +177,21 @@ private slots:
         if (s.other)
             s.other->setText(other);
         auto& form = static_cast<GraphWindow&>(*s.box->window());
-        form.Show();
+        form.ShowWindow();
         press(up ? *s.up : *s.down);
         QCOMPARE(s.box->text(), stepped);
         // The window's own picture of the stepped value, drawn afresh when it is activated
         // again: nothing of the old curves, markers or arrows may be left over.
         const QImage pressed = pictureWithoutControls(form);
-        form.Hide();
-        form.Show();
+        form.HideWindow();
+        form.ShowWindow();
         QCOMPARE(pressed, pictureWithoutControls(form));
     }
 
     void pressKeepsADraggedView()
     {
         Program program;
-        program.form4.Show();
+        program.form4.ShowWindow();
         QTest::mousePress(&program.form4, Qt::LeftButton, {}, QPoint(600, 400));
         QTest::mouseMove(&program.form4, QPoint(560, 380));
         QTest::mouseRelease(&program.form4, Qt::LeftButton, {}, QPoint(560, 380));

@@ -1,5 +1,5 @@
 #include "pixels.h"
-#include "programzoom.h"
+#include "application.h"
 #include "quadshift_program.h"
 #include "screens.h"
 #include "test_colours.h"
@@ -76,7 +76,6 @@ class ZoomTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { forms::programZoom().setPercent(100); }
 
     // The same plane, larger or smaller: controls, grid and lines grow, the state stays.
     void zoomShowsTheSameGraph_data()
@@ -93,19 +92,19 @@ private slots:
         openDragged(program, screens::board);
         const View view = form4.view();
         QVERIFY(view.panX > 0.9);
-        const int outerWidth = form4.Width();
+        const int outerWidth = form4.outerWidthTwips();
         QHash<QString, QRect> places;
         for (QWidget* control : form4.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             places[control->objectName()] = control->geometry();
 
-        forms::programZoom().setPercent(percent);
+        program.application.zoom().setPercent(percent);
         const double zoom = percent / 100.0;
-        QCOMPARE(form4.size(), desktop::zoomedSize({749, 506}, zoom));
+        QCOMPARE(form4.size(), windowing::zoomedSize({749, 506}, zoom));
         QVERIFY(sameView(form4.view(), view)); // no DrawFrame ran: it would have moved the view once more
         QCOMPARE(form4.Text1.text(), "2");
         QCOMPARE(form4.Text4.text(), "-3");
         QCOMPARE(form4.mouseState(), 1);
-        QCOMPARE(form4.Width(), outerWidth); // the scale numbers keep their size
+        QCOMPARE(form4.outerWidthTwips(), outerWidth); // the scale numbers keep their size
         for (QWidget* control : form4.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const QRect was = places[control->objectName()];
             const QRect is = control->geometry();
@@ -140,12 +139,12 @@ private slots:
         form1.Text1.setFocus();
         QTest::keyClick(&form1.Text1, Qt::Key_Equal, Qt::ControlModifier);
         QTest::keyClick(&form1.Text1, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(forms::programZoom().percent(), 125);
-        QCOMPARE(form1.size(), desktop::zoomedSize({749, 506}, 1.25));
+        QCOMPARE(program.application.zoom().percent(), 125);
+        QCOMPARE(form1.size(), windowing::zoomedSize({749, 506}, 1.25));
         QCOMPARE(form1.Text1.text(), "0");
         QVERIFY(sameView(form1.view(), view));
         form1.Command7.click(); // the title window shows at the program's zoom too
-        QCOMPARE(program.form3.size(), desktop::zoomedSize({586, 352}, 1.25));
+        QCOMPARE(program.form3.size(), windowing::zoomedSize({586, 352}, 1.25));
     }
 
     // In full screen a graph window's client area fills the screen, at the zoom, and the
@@ -167,7 +166,7 @@ private slots:
         Program program;
         Form4& form4 = program.form4;
         screens::moveOnto(form4, onBoard ? screens::board : screens::projector);
-        forms::programZoom().setPercent(percent);
+        program.application.zoom().setPercent(percent);
         program.form3.Command2.click();
         const QRect before = form4.geometry();
         QTest::keyClick(&form4, Qt::Key_F11);
@@ -194,7 +193,7 @@ private slots:
         program.form3.Check1.click();
         program.form3.Command1.click();
         QTRY_VERIFY(laptop.contains(program.form1.frameGeometry()));
-        QCOMPARE(forms::programZoom().percent(), 100);
+        QCOMPARE(program.application.zoom().percent(), 100);
     }
 
     void iconIsThePackagedOne()

@@ -2,6 +2,7 @@
 // four windows stepped to the values of the README, balldrop in the middle of a fall, and
 // polyplot's introduction and a few curves typed in.
 // usage: screenshots <directory>
+#include "application.h"
 #include "balldrop_form1.h"
 #include "program.h"
 #include "quadshift_program.h"
@@ -64,8 +65,9 @@ void quadshiftWindows()
 // In the middle of a fall, with the scale, the data rows and the trail balls shown.
 void balldropWindow()
 {
-    balldrop::Form1 form;
-    form.Show();
+    forms::Application application;
+    balldrop::Form1 form(application);
+    form.ShowWindow();
     form.Option1.click();  // scale
     form.Option3.click();  // every row
     form.Option6.click();  // trail balls

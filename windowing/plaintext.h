@@ -3,7 +3,7 @@
 #include <QAccessibleTextInterface>
 #include <QRect>
 
-namespace desktop {
+namespace windowing {
 
 // Text a reader reads but cannot select: the whole of content(), with the caret where
 // the subclass puts it. Each character is placed at the whole object's area.
@@ -35,4 +35,4 @@ public:
     }
 };
 
-} // namespace desktop
+} // namespace windowing

@@ -1,11 +1,14 @@
+#include "displaykeys.h"
+#include "screenfit.h"
+#include "wheelnotches.h"
 #include "zoomsteps.h"
 
 #include <QKeyEvent>
 #include <QTest>
 
-using namespace desktop;
+using namespace windowing;
 
-Q_DECLARE_METATYPE(desktop::DisplayKey)
+Q_DECLARE_METATYPE(windowing::DisplayKey)
 
 // The zoom's steps, what fits a school's screens, and the keys, the same for both layers.
 class ZoomStepsTest : public QObject {
@@ -113,15 +116,20 @@ private slots:
 
     void wheelTurnsMakeWholeSteps()
     {
-        int pending = 0;
-        QCOMPARE(wheelSteps(pending, 120), 1);
-        QCOMPARE(wheelSteps(pending, 240), 2);
-        QCOMPARE(wheelSteps(pending, 60), 0); // half a notch of a touchpad waits ...
-        QCOMPARE(wheelSteps(pending, 60), 1); // ... for the other half
-        QCOMPARE(wheelSteps(pending, -120), -1);
-        QCOMPARE(pending, 0);
+        WheelNotches notches;
+        const auto wheelSteps = [&notches](int angleDelta) {
+            int steps = 0;
+            notches.turn(angleDelta, [&steps](int notch) { steps += notch; });
+            return steps;
+        };
+        QCOMPARE(wheelSteps(120), 1);
+        QCOMPARE(wheelSteps(240), 2);
+        QCOMPARE(wheelSteps(60), 0); // half a notch of a touchpad waits ...
+        QCOMPARE(wheelSteps(60), 1); // ... for the other half
+        QCOMPARE(wheelSteps(-120), -1);
+        QCOMPARE(wheelSteps(119), 0); // nothing left over from before
     }
 };
 
 QTEST_MAIN(ZoomStepsTest)
-#include "zoomsteps_test.moc"
+#include "windowing_test.moc"

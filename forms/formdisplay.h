@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "displaykeys.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace forms {
+
+class Form;
+class Zoom;
+
+// How a window is shown: at the program's zoom, and in full screen. The window's client
+// area, in the logical pixels of its layout, is what the program sees at every zoom (its
+// size, ScaleWidth, the mouse's place); only what is shown grows, and no handler runs. In
+// full screen, a window that fills it (setFillsFullScreen) gets a client area as large as
+// the screen at the zoom, as any size change does; any other shows its content centred,
+// at the largest step at which it fits.
+class FormDisplay : public windowing::Display {
+public:
+    FormDisplay(Form& form, Zoom& zoom);
+    FormDisplay(const FormDisplay&) = delete;
+    FormDisplay& operator=(const FormDisplay&) = delete;
+
+    double zoom() const { return zoom_; }     // what the window is shown at
+    QPoint origin() const { return origin_; } // where the client area's top-left corner is shown
+    QSize shown(QSize client) const;          // a client area's size as shown
+    void setFillsFullScreen(bool fills) { fillsFullScreen_ = fills; }
+
+    void zoomIn() override;
+    void zoomOut() override;
+    void zoomToActualSize() override;
+    void toggleFullScreen() override;
+    bool showsFullScreen() const override;
+
+    // Before the window is shown: lowers the program's zoom until it fits its screen's
+    // available area with its frame, and keeps it there.
+    void fitScreen();
+    // Takes the client area, the zoom it is shown at and its place in the window from the
+    // window's size and state; a new client area is a size change.
+    void fitToWindow();
+
+    QRect toWidget(const QRect& logical) const;
+    QRect toLogical(const QRect& widget) const;
+    QPointF toLogical(QPointF widget) const { return (widget - origin_) / zoom_; }
+
+private:
+    // Changes the program's zoom; a larger one only as far as the window still fits its screen.
+    void zoomTo(int percent);
+    void followZoom();
+    void placeControls();
+    // Whether the window manager holds the window's size, so that the zoom changes the
+    // client area instead.
+    bool sizeIsHeld() const;
+
+    Form& form_;
+    Zoom& programZoom_;
+    double zoom_;
+    QPoint origin_;
+    bool fillsFullScreen_ = false;
+    QRect normalGeometry_; // before full screen, with the client area below
+    QSize normalClient_;
+};
+
+} // namespace forms
