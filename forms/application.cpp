@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "form.h"
 #include "formdisplay.h"
+#include "laidout.h"
 #include "wheelnotches.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ void Zoom::setPercent(int percent)
     emit changed();
 }
 
-Application::Application()
+Application::Application() : zoomedMarks_(makeZoomedMarks(*this))
 {
     installAccessibility(*this);
     QCoreApplication::instance()->installEventFilter(new DisplayKeys(this));

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+class QStyle;
+
 namespace forms {
 
 class Form;
@@ -39,6 +41,8 @@ public:
     void End();
     // Whether End has run, or the last window has been unloaded.
     bool ended() const { return ended_; }
+    // The style of the windows' check boxes and option buttons (laidout.h).
+    QStyle* zoomedMarks() const { return zoomedMarks_; }
 
 private:
     friend class Form;
@@ -50,6 +54,7 @@ private:
     void forget(const Form& form, bool wasLoaded);
 
     Zoom zoom_;
+    QStyle* zoomedMarks_;
     Form* activeForm_ = nullptr;
     int loadedForms_ = 0;
     bool ended_ = false;

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "application.h"
+#include "form.h"
 #include "wheelnotches.h"
 
 #include <QFontInfo>
@@ -64,6 +66,13 @@ private:
     std::function<void(int)> turned_;
     windowing::WheelNotches notches_;
 };
+
+// The marks grow with their window's zoom; a control outside the program's windows is never zoomed.
+void useZoomedMarks(QWidget& control)
+{
+    if (auto* form = qobject_cast<Form*>(control.window()))
+        control.setStyle(form->application().zoomedMarks());
+}
 
 } // namespace
 
@@ -243,7 +252,7 @@ CheckBox::CheckBox(QWidget* container, const QString& name, const Twips& where, 
     : QCheckBox(caption, container), LaidOut(*this, where, font)
 {
     setUp(name, caption);
-    setStyle(zoomedMarks());
+    useZoomedMarks(*this);
     connect(this, &QCheckBox::clicked, this, &CheckBox::Click);
 }
 
@@ -342,7 +351,7 @@ OptionButton::OptionButton(Frame& frame, const QString& name, const Twips& where
     : QRadioButton(caption, &frame), LaidOut(*this, where, font)
 {
     setUp(name, caption);
-    setStyle(zoomedMarks());
+    useZoomedMarks(*this);
     frame.choices().addButton(this);
     connect(this, &QRadioButton::toggled, this, [this](bool chosen) {
         if (chosen)

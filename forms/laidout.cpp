@@ -1,7 +1,6 @@
 #include "laidout.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -36,14 +35,11 @@ public:
 
 } // namespace
 
-QStyle* zoomedMarks()
+QStyle* makeZoomedMarks(QObject& owner)
 {
-    static QPointer<ZoomedMarks> style;
-    if (!style) {
-        style = new ZoomedMarks(QStyleFactory::create(QApplication::style()->name()));
-        style->setParent(qApp); // lasts as long as the widgets that use it
-    }
-    return style.data();
+    auto* style = new ZoomedMarks(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(&owner);
+    return style;
 }
 
 LaidOut::LaidOut(QWidget& control, const Twips& where, std::optional<FontSpec> font)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+class QObject;
 class QStyle;
 class QWidget;
 
@@ -43,7 +44,7 @@ private:
 };
 
 // The application's style with the tick boxes and choice marks of check boxes and option
-// buttons as large as their zoom makes them.
-QStyle* zoomedMarks();
+// buttons as large as their zoom makes them, for as long as `owner` lives.
+QStyle* makeZoomedMarks(QObject& owner);
 
 } // namespace forms

@@ -346,6 +346,23 @@ private slots:
         second.close();
         QVERIFY(application.ended());
     }
+
+    // Each run of a program counts its own windows and has its own zoom.
+    void eachApplicationKeepsItsOwnWindows()
+    {
+        Application ending;
+        GraphForm last(ending);
+        last.ShowWindow();
+        ending.zoom().setPercent(150);
+        Application running;
+        GraphForm open(running);
+        open.ShowWindow();
+        last.close();
+        QVERIFY(ending.ended());
+        QVERIFY(!running.ended());
+        QCOMPARE(running.zoom().percent(), 100);
+        QCOMPARE(open.size(), QSize(200, 200));
+    }
 };
 
 QTEST_MAIN(SurfaceTest)

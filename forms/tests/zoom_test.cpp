@@ -5,9 +5,11 @@
 #include "windowless.h"
 #include "zoomsteps.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTest>
 
 using namespace forms;
@@ -189,6 +191,31 @@ private slots:
         const QPoint corner = picture.pos();
         QCOMPARE(image.pixelColor(corner + QPoint(18, 18)), QColor(Qt::red)); // drawn at 20 × 20
         QCOMPARE(image.pixelColor(corner + QPoint(22, 10)), picture.palette().color(QPalette::Base));
+    }
+
+    // Tick boxes and choice marks grow with the zoom, also within a frame.
+    void marksGrowWithTheZoom_data()
+    {
+        QTest::addColumn<bool>("inFrame");
+        QTest::addColumn<int>("metric");
+        QTest::newRow("check box") << false << int(QStyle::PM_IndicatorWidth);
+        QTest::newRow("option button in a frame") << true << int(QStyle::PM_ExclusiveIndicatorWidth);
+    }
+    void marksGrowWithTheZoom()
+    {
+        QFETCH(bool, inFrame);
+        QFETCH(int, metric);
+        Application application;
+        CountingForm form(application);
+        Frame frame(&form, "Frame1", {150, 900, 2400, 1500}, "目盛り", boxFont);
+        CheckBox check(&form, "Check1", {3000, 150, 495, 495}, QString(), boxFont);
+        OptionButton option(frame, "Option1", {240, 360, 975, 375}, "あり", boxFont);
+        QWidget& control = inFrame ? static_cast<QWidget&>(option) : check;
+        form.ShowWindow();
+        application.zoom().setPercent(200);
+        const auto pixelMetric = QStyle::PixelMetric(metric);
+        QCOMPARE(control.style()->pixelMetric(pixelMetric, nullptr, &control),
+                 2 * QApplication::style()->pixelMetric(pixelMetric, nullptr, nullptr));
     }
 
     void zoomInStopsWhereTheWindowNoLongerFits()
