@@ -105,6 +105,13 @@ private slots:
         QTest::newRow("9 alone") << int(Qt::Key_9) << Qt::KeyboardModifiers() << DisplayKey::None;
         QTest::newRow("Ctrl+Alt+=") << int(Qt::Key_Equal) << (ctrl | Qt::AltModifier) << DisplayKey::None;
         QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << DisplayKey::None;
+        // A screen reader's keypad review keys are left to it.
+        const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+        QTest::newRow("keypad + alone") << int(Qt::Key_Plus) << keypad << DisplayKey::None;
+        QTest::newRow("keypad - alone") << int(Qt::Key_Minus) << keypad << DisplayKey::None;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << DisplayKey::None;
+        QTest::newRow("keypad 0 as Insert") << int(Qt::Key_Insert) << keypad << DisplayKey::None;
+        QTest::newRow("keypad 8 as Up") << int(Qt::Key_Up) << keypad << DisplayKey::None;
     }
     void keysMeanZoomAndFullScreen()
     {
