@@ -117,7 +117,7 @@ private:
     QTimer wakeUp_;
     int zoom_ = 100;
     windowing::WheelNotches zoomWheel_; // turned with Ctrl
-    QRect normalGeometry_; // before full screen
+    QRect normalGeometry_;              // before full screen
 };
 
 } // namespace screen

@@ -1,7 +1,7 @@
 #include "screenaccessibility.h"
 
-#include "textrow.h"
 #include "screen.h"
+#include "textrow.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The falling-ball window as a screen reader meets it: its pictures by what they show,
 // the printed rows as text while they stand, and a word to readers at each new second.
-#include "application.h"
 #include "accessible_tree.h"
+#include "application.h"
 #include "window_testing.h"
 
 using namespace balldrop;

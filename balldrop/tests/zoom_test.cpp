@@ -1,5 +1,5 @@
-#include "fall.h"
 #include "application.h"
+#include "fall.h"
 #include "screens.h"
 #include "window_testing.h"
 #include "zoomsteps.h"

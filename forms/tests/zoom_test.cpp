@@ -1,6 +1,6 @@
+#include "application.h"
 #include "controls.h"
 #include "form.h"
-#include "application.h"
 #include "screens.h"
 #include "windowless.h"
 #include "zoomsteps.h"
@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace forms;

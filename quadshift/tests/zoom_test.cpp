@@ -1,5 +1,5 @@
-#include "pixels.h"
 #include "application.h"
+#include "pixels.h"
 #include "quadshift_program.h"
 #include "screens.h"
 #include "test_colours.h"
