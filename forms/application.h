@@ -27,7 +27,7 @@ private:
 
 // The program as its windows share it: their one zoom, the window the program sees as
 // active, how many are loaded and whether the program has ended. The program makes one
-// before its windows, and every window is made with it. While it lives, screen readers
+// after its QApplication and before its windows, and every window is made with it. While it lives, screen readers
 // meet the windows and the display keys reach them.
 class Application : public QObject {
     Q_OBJECT
@@ -51,7 +51,7 @@ private:
     // Whether `form` has just become the active window.
     bool activate(Form& form);
     void deactivate(const Form& form);
-    void forget(const Form& form, bool wasLoaded);
+    void forget(const Form& form, bool wasLoaded); // the window is destroyed
 
     Zoom zoom_;
     QStyle* zoomedMarks_;
