@@ -11,14 +11,14 @@ namespace windowing {
 
 namespace {
 
+// A window manager's title bar and borders, as long as the window has not been shown and
+// its own are not known.
 constexpr QMargins assumedFrame(4, 32, 4, 4);
 
 QRect availableArea(const QWidget& window)
 {
     return window.screen()->availableGeometry();
 }
-
-} // namespace
 
 QMargins frameMargins(const QWidget& window)
 {
@@ -28,6 +28,8 @@ QMargins frameMargins(const QWidget& window)
                          frame.bottom() - client.bottom());
     return known.isNull() ? assumedFrame : known;
 }
+
+} // namespace
 
 int largestFittingZoom(const QWidget& window, QSize client, int atMost)
 {

@@ -9,12 +9,8 @@ class QWidget;
 
 namespace windowing {
 
-// The window manager's title bar and borders around a window; until the window has been
-// shown and its own are known, those a window manager commonly draws.
-QMargins frameMargins(const QWidget& window);
-
 // The largest zoom step up to `atMost` at which a window showing `client` logical pixels
-// fits its screen's available area with its frame.
+// fits its screen's available area with the window manager's frame around it.
 int largestFittingZoom(const QWidget& window, QSize client, int atMost);
 
 // The top-left corner a window's frame moves to so that it lies within the available
@@ -22,8 +18,8 @@ int largestFittingZoom(const QWidget& window, QSize client, int atMost);
 // the area's left or top, so that a title bar too wide or too tall still shows.
 QPoint keptWithin(const QRect& frame, const QRect& available);
 
-// Moves a window whose client area is shown at `shown` so that it lies, with its frame,
-// within its screen's available area.
+// Moves a window whose client area is shown at `shown` so that it lies, with the window
+// manager's frame, within its screen's available area.
 void keepOnScreen(QWidget& window, QSize shown);
 
 } // namespace windowing

@@ -10,8 +10,8 @@ using namespace windowing;
 
 Q_DECLARE_METATYPE(windowing::DisplayKey)
 
-// The zoom's steps, what fits a school's screens, and the keys, the same for both layers.
-class ZoomStepsTest : public QObject {
+// The zoom's steps, what fits a school's screens, the keys and the wheel, the same for both layers.
+class WindowingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -138,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ZoomStepsTest)
+QTEST_MAIN(WindowingTest)
 #include "windowing_test.moc"
