@@ -210,11 +210,11 @@ private slots:
         Frame frame(&form, "Frame1", {150, 900, 2400, 1500}, "目盛り", boxFont);
         CheckBox check(&form, "Check1", {3000, 150, 495, 495}, QString(), boxFont);
         OptionButton option(frame, "Option1", {240, 360, 975, 375}, "あり", boxFont);
-        QWidget& control = inFrame ? static_cast<QWidget&>(option) : check;
+        const QWidget* control = inFrame ? static_cast<QWidget*>(&option) : &check;
         form.ShowWindow();
         application.zoom().setPercent(200);
         const auto pixelMetric = QStyle::PixelMetric(metric);
-        QCOMPARE(control.style()->pixelMetric(pixelMetric, nullptr, &control),
+        QCOMPARE(control->style()->pixelMetric(pixelMetric, nullptr, control),
                  2 * QApplication::style()->pixelMetric(pixelMetric, nullptr, nullptr));
     }
 
