@@ -16,10 +16,10 @@ namespace forms {
 namespace {
 
 // The zoom and full-screen keys and Ctrl with the wheel, in every window of the program.
-// An application filter rather than shortcuts: they must come before any control (a
-// focused text box keeps the keys it is given, a stepper takes the wheel's notches), one
-// key comes in several forms (Shift, the keypad, the "+" of Japanese and US keyboards)
-// that one function decides for both layers, and Qt has no shortcut for the wheel.
+// An application filter, because Ctrl with the wheel must zoom before a stepper's own
+// filter takes the notch, and Qt has no shortcut for the wheel; the keys go with it so
+// that one function, shared with the screen run time, decides every form of them (Shift,
+// the keypad, the "+" of Japanese and US keyboards) where shortcuts would list each form.
 class DisplayKeys : public QObject {
 public:
     using QObject::QObject;
