@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "balldrop_form1.h"
 
 #include "accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fall.h"
 
 #include "numbertext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the polynomial plotter: plotting a curve, redrawing the grid, a key reaching the
 // screen, and the processor time the program takes while it waits in the key menu.
 #include "program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main of every benchmark program: the widgets need an application, without a display
 // and, so that windows can be zoomed as they would be on one, on a screen as large as an
 // interactive whiteboard's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long a graph window takes to redraw everything and to follow one drag step, each
 // until the window has been painted, at 100 % and zoomed to the same number of device
 // pixels, each also as a multiple of the floor for a picture of that size (one fill and

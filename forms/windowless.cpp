@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windowless.h"
 
 #include "devicegrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "curvetext.h"
 
 #include <array>

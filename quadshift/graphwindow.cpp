@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "graphwindow.h"
 
 #include "accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cellfont.h"
 
 #include "textgrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "coordinates.h"
 
 #include <algorithm>

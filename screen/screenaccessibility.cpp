@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screenaccessibility.h"
 
 #include "screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How well what a control shows can be read, as the tests of several parts measure it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Tests on screens of chosen sizes: the offscreen platform reads them from a file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The falling-ball window as a screen reader meets it: its pictures by what they show,
 // the printed rows as text while they stand, and a word to readers at each new second.
 #include "accessible_tree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The falling-ball window as laid out: every control at its place, the start state, colours and lines.
 #include "application.h"
 #include "fall.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option buttons and the end button.
 #include "application.h"
 #include "fall.h"

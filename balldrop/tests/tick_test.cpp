@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The timed fall: what each tick shows, and how choices made during the fall take effect.
 #include "application.h"
 #include "fall.h"

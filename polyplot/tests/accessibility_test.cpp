@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader is told of the curves drawn: each in words in the window's
 // description, until "9" erases them.
 #include "curvetext.h"

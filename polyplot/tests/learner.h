@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A run of polyplot as a learner goes through it, and what the tests read off its screen.

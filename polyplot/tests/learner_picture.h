@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the tests read off polyplot's picture: text cells and window areas in pixels,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "inputline.h"
 #include "monkey.h"
 #include "program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What polyplot draws: the grid in its colours, every palette colour it uses, its circles
 // and its curves.
 #include "learner_picture.h"

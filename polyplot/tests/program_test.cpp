@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "learner_picture.h"
 
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows as a screen reader meets them: the objects in each, their names in words,
 // and what readers are told when a value steps, a row is chosen or a window comes back.
 #include "accessible_tree.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """quadshift as a screen reader reads it, through the accessibility bus."""
 
 import sys

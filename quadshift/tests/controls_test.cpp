@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls of every window as people expect them: Return on every button, the first
 // focus, the title boxes clicked anywhere, values read whole, the start button in its colour.
 #include "keys_testing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "drawing_testing.h"
 
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame of a graph window: the grid, the axes and the scale numbers at their places.
 #include "application.h"
 #include "drawing_testing.h"

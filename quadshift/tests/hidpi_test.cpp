@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "density.h"
 #include "pixels.h"
 #include "quadshift_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "keys_testing.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the tests of keys, focus and the steppers share: a stepper by its box, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "monkey_steps.h"
 #include "pixels.h"
 #include "quadshift_program.h"

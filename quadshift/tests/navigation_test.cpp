@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "named.h"
 #include "pixels.h"
 #include "quadshift_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen's window as a screen reader meets it: its rows of text, the line being read
 // with its caret, what readers are told as rows come and go, and what is drawn in words.
 #include "accessible_tree.h"

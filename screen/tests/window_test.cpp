@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen_picture.h"
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen.h"
 #include "screen_picture.h"
 #include "screens.h"

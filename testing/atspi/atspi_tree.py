@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A running program's accessibility tree, read through the AT-SPI bus as a screen reader
 reads it. Starts nothing: run-under-bus provides the display and the buses."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A test case that starts the program under test for each test and ends it afterwards,
 with main() to run a file of them: `TEST.py PROGRAM`, under run-under-bus."""
 

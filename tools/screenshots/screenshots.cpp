@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of every window of the three programs, reached as a teacher would: quadshift's
 // four windows stepped to the values of the README, balldrop in the middle of a fall, and
 // polyplot's introduction and a few curves typed in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "displaykeys.h"
 #include "screenfit.h"
 #include "wheelnotches.h"
