@@ -6,6 +6,8 @@
 #include "screen.h"
 
 #include <QColor>
+#include <QImage>
+#include <QList>
 #include <QPoint>
 #include <algorithm>
 
@@ -21,6 +23,22 @@ inline QPoint pixel(double wx, double wy)
 inline bool isMagenta(QColor c)
 {
     return c.red() > c.green() + 100 && c.blue() > c.green() + 100;
+}
+
+// The middles of the magenta runs on the row through `around`, within `reach` pixels of it
+// on either side: a circle's left and right edges through its centre.
+inline QList<double> magentaRuns(const QImage& image, QPoint around, int reach)
+{
+    QList<double> runs;
+    for (int x = around.x() - reach; x <= around.x() + reach; ++x) {
+        if (!isMagenta(image.pixelColor(x, around.y())))
+            continue;
+        const int start = x;
+        while (isMagenta(image.pixelColor(x + 1, around.y())))
+            ++x;
+        runs << (start + x) / 2.0;
+    }
+    return runs;
 }
 
 // The text shown on one row of the screen, without its blanks at either end.

@@ -33,16 +33,20 @@ int ballWidth(Form1& form, double zoom)
     return inked;
 }
 
-// The picture as its source draws it at the zoom, in a box of the given size.
+// The picture as its source draws it at the zoom, in a box of the given size; no picture
+// when the source cannot be read, so that a window showing nothing never matches it.
 QImage pictureAt(const QString& source, QSize natural, QSize box, double zoom, const QColor& background)
 {
+    QSvgRenderer renderer(source);
+    if (!renderer.isValid())
+        return {};
     QImage expected(box, QImage::Format_ARGB32_Premultiplied);
     expected.fill(background);
     QPainter painter(&expected);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF drawn(QPointF(0, 0), QSizeF(natural) * zoom);
     painter.setClipRect(drawn);
-    QSvgRenderer(source).render(&painter, drawn);
+    renderer.render(&painter, drawn);
     return expected;
 }
 

@@ -13,20 +13,6 @@ using namespace screenpicture;
 namespace {
 
 // The centres of the magenta runs along a row, within `reach` pixels of a column.
-QList<double> magentaRuns(const QImage& image, QPoint around, int reach)
-{
-    QList<double> runs;
-    for (int x = around.x() - reach; x <= around.x() + reach; ++x) {
-        if (!isMagenta(image.pixelColor(x, around.y())))
-            continue;
-        const int start = x;
-        while (isMagenta(image.pixelColor(x + 1, around.y())))
-            ++x;
-        runs << (start + x) / 2.0;
-    }
-    return runs;
-}
-
 QStringList shownRows(const Screen& screen)
 {
     QStringList rows;

@@ -9,7 +9,6 @@
 #include <QTest>
 
 using namespace screen;
-using screenpicture::isMagenta;
 
 namespace {
 
@@ -29,15 +28,7 @@ struct CircleScreen {
 // between the middles of their magenta runs: twice the radius, in pixels.
 double circleDiameter(const QImage& image, QPoint centre, int reach)
 {
-    QList<double> runs;
-    for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
-        if (!isMagenta(image.pixelColor(x, centre.y())))
-            continue;
-        const int start = x;
-        while (isMagenta(image.pixelColor(x + 1, centre.y())))
-            ++x;
-        runs << (start + x) / 2.0;
-    }
+    const QList<double> runs = screenpicture::magentaRuns(image, centre, reach);
     return runs.size() == 2 ? runs[1] - runs[0] : -1;
 }
 
