@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "numbertext.h"
 
+#include "typednumbers.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
@@ -11,27 +13,6 @@ namespace forms {
 
 namespace {
 
-// Full-width forms an input method types for a number's characters count as the ASCII
-// ones; nothing else is folded, so "²" stays no digit.
-QChar asciiForm(QChar c)
-{
-    switch (c.unicode()) {
-    case u'\u3000': // ideographic space
-        return u' ';
-    case u'\u2212': // minus sign
-        return u'-';
-    case u'＋':
-    case u'－':
-    case u'．':
-    case u'，':
-    case u'ｅ':
-    case u'Ｅ':
-        return QChar(c.unicode() - 0xFEE0);
-    default:
-        return c >= u'０' && c <= u'９' ? QChar(c.unicode() - 0xFEE0) : c;
-    }
-}
-
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
@@ -39,6 +20,10 @@ bool isBlank(QChar c)
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+bool isMinus(QChar c)
+{
+    return c == u'-' || windowing::isMinusDash(c);
 }
 
 // The decimal exponent of the leading digit of a plain number text such as "0012.5e3",
@@ -75,7 +60,7 @@ long leadingDigitExponent(const std::string& number)
 double leadingNumber(QStringView typed)
 {
     QString text(typed.size(), Qt::Uninitialized);
-    std::transform(typed.begin(), typed.end(), text.begin(), asciiForm);
+    std::transform(typed.begin(), typed.end(), text.begin(), windowing::asciiForm);
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && isBlank(text[i]))
@@ -83,8 +68,8 @@ double leadingNumber(QStringView typed)
 
     std::string number;
     bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+    if (i < n && (text[i] == u'+' || isMinus(text[i]))) {
+        negative = isMinus(text[i]);
         ++i;
     }
     bool digits = false;
@@ -105,8 +90,8 @@ double leadingNumber(QStringView typed)
     if (i + 1 < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
         std::string exponent = "e";
-        if (text[j] == u'+' || text[j] == u'-')
-            exponent += char(text[j++].unicode());
+        if (text[j] == u'+' || isMinus(text[j]))
+            exponent += isMinus(text[j++]) ? '-' : '+';
         bool exponentDigits = false;
         while (j < n && isDigit(text[j])) {
             exponent += char(text[j++].unicode());

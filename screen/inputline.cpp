@@ -1,22 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "inputline.h"
 
+#include "typednumbers.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <iterator>
 
 namespace screen {
 
-QChar asciiForm(QChar c)
+namespace {
+
+// The field with an input method's dash made a minus where a sign stands: first, after
+// blanks, and right after the exponent's letter. Anywhere else it stays, and the field
+// is no number.
+QString withSigns(QString field)
 {
-    static constexpr char16_t fullWidth[] = u"０１２３４５６７８９＋－\u2212．，ｅＥ\u3000";
-    static constexpr char ascii[] = "0123456789+--.,eE ";
-    static_assert(std::size(fullWidth) == std::size(ascii));
-    const auto* const found = std::find(std::begin(fullWidth), std::end(fullWidth) - 1, c.unicode());
-    return found == std::end(fullWidth) - 1 ? c : QChar(ascii[found - fullWidth]);
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const bool signPlace = i == 0 || field[i - 1].isSpace() || field[i - 1] == u'e' || field[i - 1] == u'E';
+        if (signPlace && windowing::isMinusDash(field[i]))
+            field[i] = u'-';
+    }
+    return field;
 }
+
+} // namespace
 
 std::optional<QList<float>> parseNumbers(const QString& line, qsizetype count)
 {
@@ -24,12 +33,13 @@ std::optional<QList<float>> parseNumbers(const QString& line, qsizetype count)
     static const QRegularExpression number(
         QStringLiteral(R"(^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$)"));
     QString ascii = line;
-    std::transform(ascii.begin(), ascii.end(), ascii.begin(), asciiForm);
+    std::transform(ascii.begin(), ascii.end(), ascii.begin(), windowing::asciiForm);
     const QStringList fields = ascii.split(QLatin1Char(','));
     if (fields.size() != count)
         return std::nullopt;
     QList<float> numbers;
-    for (const QString& field : fields) {
+    for (const QString& typed : fields) {
+        const QString field = withSigns(typed);
         bool converted = false;
         const double value = field.toDouble(&converted);
         if (!number.match(field).hasMatch() || !converted || std::abs(value) > FLT_MAX)

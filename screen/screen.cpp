@@ -6,6 +6,7 @@
 #include "inputline.h"
 #include "palette.h"
 #include "screenaccessibility.h"
+#include "typednumbers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -24,11 +25,12 @@ constexpr int pollInterval = 20; // ms
 // Until the program sets its window coordinates, they are the pixels of the default size.
 const QRectF defaultWindow(QPointF(0, 0), Screen::laidOutSize);
 
-// Printable ASCII, and the full-width characters that stand for it in a number.
+// Printable ASCII, the full-width characters that stand for it in a number, and the
+// dashes an input method types for a minus.
 bool isTypable(QChar key)
 {
-    const char16_t ascii = asciiForm(key).unicode();
-    return ascii >= 0x20 && ascii < 0x7F;
+    const char16_t ascii = windowing::asciiForm(key).unicode();
+    return (ascii >= 0x20 && ascii < 0x7F) || windowing::isMinusDash(key);
 }
 
 // Keys that give no character but that a learner asked for "any key" presses all the

@@ -18,6 +18,7 @@ int cellWidth(char32_t c)
                       || (c >= 0xAC00 && c <= 0xD7A3)    // Hangul syllables
                       || (c >= 0xF900 && c <= 0xFAFF)    // CJK compatibility ideographs
                       || (c >= 0xFE30 && c <= 0xFE4F)    // CJK compatibility forms
+                      || (c >= 0xFE50 && c <= 0xFE6B)    // small forms, such as "﹣"
                       || (c >= 0xFF00 && c <= 0xFF60)    // full-width forms
                       || (c >= 0xFFE0 && c <= 0xFFE6)    // full-width signs
                       || (c >= 0x20000 && c <= 0x3FFFD); // CJK supplementary planes

@@ -6,6 +6,15 @@
 
 using namespace forms;
 
+namespace {
+
+QString text(std::initializer_list<char16_t> characters)
+{
+    return QString(reinterpret_cast<const QChar*>(std::data(characters)), qsizetype(characters.size()));
+}
+
+} // namespace
+
 class NumbersTest : public QObject {
     Q_OBJECT
 
@@ -57,6 +66,25 @@ private slots:
         QTest::newRow("huge exponent") << "1e99999999999999999999999" << DBL_MAX;
         QTest::newRow("huge negative exponent after zeros") << "0.000001E-80000100012001210001230001" << 0.0;
         QTest::newRow("largest") << "1.7976931348623157e308" << DBL_MAX;
+        for (char16_t d = 0; d < 10; ++d)
+            QTest::addRow("full-width %d", int(d))
+                << text({char16_t(u'０' + d), u'．', char16_t(u'０' + d)}) << QString("%1.%1").arg(d).toDouble();
+        // Every sign, before the number and before the exponent's digits.
+        for (const auto& [sign, value] : {std::pair{u'+', 1}, {u'＋', 1}, {u'-', -1}, {u'－', -1}, {u'\u2212', -1},
+                                          {u'ー', -1}, {u'\u2010', -1}, {u'\u2011', -1}, {u'\u2013', -1}, {u'﹣', -1}}) {
+            QTest::addRow("U+%04X first", int(sign)) << text({sign, u'２'}) << 2.0 * value;
+            QTest::addRow("U+%04X after blanks", int(sign)) << text({u' ', u'\u3000', sign, u'2'}) << 2.0 * value;
+            QTest::addRow("U+%04X in the exponent", int(sign))
+                << text({u'５', u'ｅ', sign, u'１'}) << (value > 0 ? 50.0 : 0.5);
+        }
+        QTest::newRow("dash after a digit ends the number") << "2ー3" << 2.0;
+        QTest::newRow("dash after the point ends the number") << "2.\u20135" << 2.0;
+        QTest::newRow("dash alone") << "ー" << 0.0;
+        QTest::newRow("two dashes") << "ーー2" << 0.0;
+        QTest::newRow("dash after a sign") << "+ー2" << 0.0;
+        QTest::newRow("dash after the exponent's sign") << "2e-ー1" << 2.0;
+        QTest::newRow("em dash is no minus") << "\u20142" << 0.0;
+        QTest::newRow("half-width long-vowel mark is no minus") << "ｰ2" << 0.0;
     }
     void leadingNumberReadsThePrefix()
     {

@@ -52,6 +52,22 @@ private slots:
         QTest::newRow("ideographic comma is no comma") << "0、1、0、-9、0" << false << none;
         QTest::newRow("superscript two is no digit") << "²,0,0,0,0" << false << none;
         QTest::newRow("blank inside full-width number") << "１\u3000０,2,3,4,5" << false << none;
+        for (char16_t d = 0; d < 10; ++d)
+            QTest::addRow("full-width %d", int(d))
+                << QString("%1,0,0,0,%1").arg(QChar(u'０' + d)) << true << QList<float>{float(d), 0, 0, 0, float(d)};
+        // Every sign, before a number, after blanks and before the exponent's digits.
+        for (const auto& [sign, value] : {std::pair{u'+', 1}, {u'＋', 1}, {u'-', -1}, {u'－', -1}, {u'\u2212', -1},
+                                          {u'ー', -1}, {u'\u2010', -1}, {u'\u2011', -1}, {u'\u2013', -1}, {u'﹣', -1}})
+            QTest::addRow("U+%04X", int(sign))
+                << QString("s２,0，\u3000s.5,0,５ｅs１").replace(u's', QChar(sign)) << true
+                << QList<float>{2.0f * value, 0, 0.5f * value, 0, value > 0 ? 50.0f : 0.5f};
+        QTest::newRow("Mozc's minus after a comma") << "０，０，１，０，ー９" << true << QList<float>{0, 0, 1, 0, -9};
+        QTest::newRow("dash after a digit") << "0,0,1,0,9ー" << false << none;
+        QTest::newRow("dash inside a number") << "0,0,1,1ー0,9" << false << none;
+        QTest::newRow("dash as a comma") << "0ー0ー1ー0ー9" << false << none;
+        QTest::newRow("dash alone") << "0,0,1,0,ー" << false << none;
+        QTest::newRow("dash after a sign") << "0,0,1,0,-ー9" << false << none;
+        QTest::newRow("em dash is no minus") << "0,0,1,0,\u20149" << false << none;
     }
 
     void parsesInputLine()
@@ -112,6 +128,9 @@ private slots:
         QTest::newRow("full-width comma") << uint(U'，') << 2;
         QTest::newRow("full-width letter") << uint(U'ｙ') << 2;
         QTest::newRow("full-width parenthesis") << uint(U'（') << 2;
+        QTest::newRow("long-vowel mark") << uint(U'ー') << 2;
+        QTest::newRow("small hyphen-minus") << uint(U'﹣') << 2;
+        QTest::newRow("en dash") << uint(U'\u2013') << 1;
     }
 
     void cellWidths()
