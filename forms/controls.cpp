@@ -7,6 +7,9 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -285,12 +288,78 @@ TextBox::TextBox(QWidget* container, const QString& name, const Twips& where, co
     setUp(name, text);
     setTextMargins(0, 0, 0, 0);
     connect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
+    connect(this, &QLineEdit::returnPressed, this, &TextBox::Enter);
 }
 
 void TextBox::setText(const QString& text)
 {
+    composition_.clear(); // the line edit drops it, and tells the input method so
     QLineEdit::setText(text);
     setCursorPosition(0); // a text too long to show whole shows its start
+}
+
+void TextBox::selectWhole()
+{
+    setSelection(int(text().size()), -int(text().size()));
+}
+
+void TextBox::onStepKeys(std::function<void(int)> stepped)
+{
+    stepped_ = std::move(stepped);
+}
+
+void TextBox::commitComposition()
+{
+    if (composition_.isEmpty())
+        return;
+    QInputMethodEvent commit;
+    commit.setCommitString(composition_);
+    QLineEdit::inputMethodEvent(&commit);
+    composition_.clear();
+    QGuiApplication::inputMethod()->reset();
+    fitText();
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
+        selectWhole();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    int step = 0;
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_PageUp:
+            step = 1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+            step = -1;
+            break;
+        default:
+            break;
+        }
+    }
+    if (step == 0 || !stepped_) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    stepped_(step);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    const bool composed = !composition_.isEmpty();
+    composition_ = event->preeditString();
+    QLineEdit::inputMethodEvent(event);
+    fitText();
+    if (composed && composition_.isEmpty() && !event->commitString().isEmpty())
+        emit Enter();
 }
 
 void TextBox::paintEvent(QPaintEvent* event)
@@ -326,7 +395,9 @@ void TextBox::fitText()
     // QLineEdit scrolls a text that does not fit its contents with two pixels free on
     // either side and one for the cursor.
     const int room = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).width() - 2 * 2;
-    auto fits = [&](const QFont& font) { return qRound(QFontMetricsF(font).horizontalAdvance(text())) + 1 <= room; };
+    QString shownText = text();
+    shownText.insert(cursorPosition(), composition_);
+    auto fits = [&](const QFont& font) { return qRound(QFontMetricsF(font).horizontalAdvance(shownText)) + 1 <= room; };
     QFont shown = given_;
     const int full = given_.pixelSize() > 0 ? given_.pixelSize() : QFontInfo(given_).pixelSize();
     const int least = (full * 3 + 4) / 5; // 60 %, rounded up

@@ -6,7 +6,6 @@
 #include "quadshift_colors.h"
 #include "windows.h"
 
-#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 
@@ -73,15 +72,11 @@ void GraphWindow::ConnectStepper(forms::CommandButton& up, forms::TextBox& box, 
         button->setAutoRepeat(true);
         button->setAutoRepeatDelay(repeatDelay);
         button->setAutoRepeatInterval(repeatInterval);
+        button->setFocusPolicy(Qt::TabFocus);
     }
-    for (const auto& [key, button] : {std::pair{Qt::Key_Up, &up}, std::pair{Qt::Key_PageUp, &up},
-                                      std::pair{Qt::Key_Down, &down}, std::pair{Qt::Key_PageDown, &down}}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), &box);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
-    }
+    box.onStepKeys([&up, &down](int step) { (step > 0 ? up : down).click(); });
     forms::onWheelNotches({&box, &up, &down}, [&up, &down](int notch) { (notch > 0 ? up : down).click(); });
-    connect(&box, &QLineEdit::returnPressed, this, [this] {
+    connect(&box, &forms::TextBox::Enter, this, [this] {
         Cls();
         DrawParabolas();
     });
@@ -248,8 +243,11 @@ WholeNumbers GraphWindow::ArrowsFromMinusOneDown(double left) const
 
 void GraphWindow::StepValue(forms::TextBox& box, double step)
 {
+    box.commitComposition(); // a click on a button leaves the box composing
     const double value = forms::leadingNumber(box.text()) + step;
     box.setText(forms::standardNumberText(value));
+    if (box.hasFocus())
+        box.selectWhole(); // typing replaces the stepped value, as in a spin box
     Cls();
     DrawParabolas();
 }

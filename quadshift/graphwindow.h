@@ -65,8 +65,9 @@ protected:
     static void StyleFormula(forms::Label& formula, forms::Label& exponent, const QString& spoken);
     // A stepper: the box of the value named `letter`, white with its text centred, whose
     // ▲ and ▼ step it, also held down, with the arrow and page keys in the box and with
-    // the wheel over the stepper; Return in the box draws the value as typed. Each button
-    // is read by what it does to the value.
+    // the wheel over the stepper; Return in the box (or the input method's commit) draws
+    // the value as typed. As a spin box's arrows, a click on ▲ or ▼ leaves the focus where
+    // it was; Tab still reaches them. Each button is read by what it does to the value.
     void ConnectStepper(forms::CommandButton& up, forms::TextBox& box, forms::CommandButton& down,
                         const QString& letter);
     // The press of a stepper button: steps the box's value and draws both parabolas anew.

@@ -5,6 +5,7 @@
 #include "legibility.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -236,11 +237,89 @@ private slots:
         QCOMPARE(inkOf(window.box).runs, 5);
         QVERIFY(window.box.font().pixelSize() < makeFont(boxFont).pixelSize());
         window.box.setFocus();
+        QTest::keyClick(&window.box, Qt::Key_End); // the focus selected the whole text
         QTest::keyClick(&window.box, Qt::Key_Backspace);
         QTest::keyClick(&window.box, Qt::Key_Backspace);
         QTest::keyClick(&window.box, Qt::Key_Backspace);
         QCOMPARE(window.box.text(), QString("-1"));
         QCOMPARE(window.box.font().pixelSize(), makeFont(boxFont).pixelSize());
+    }
+
+    void compositionIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("composing");
+        QTest::newRow("composing alone") << "" << 0 << "１０．５";
+        QTest::newRow("before the text") << "2" << 0 << "－１０";
+        QTest::newRow("after the text") << "1" << 1 << "０．５";
+    }
+    void compositionIsShownWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QString, composing);
+        Window window;
+        window.box.setFocus();
+        window.box.setText(text);
+        window.box.setCursorPosition(caret);
+        QInputMethodEvent preedit(composing, {});
+        QApplication::sendEvent(&window.box, &preedit);
+        QCOMPARE(window.box.text(), text);
+        // Shrunk as the same characters set as text are, and not scrolled: none cut off.
+        TextBox set(&window.form, QStringLiteral("Text2"), {3000, 1000, 975, 645}, QString(), boxFont);
+        setBackColor(set, Qt::white);
+        set.setAlignment(Qt::AlignCenter);
+        set.show();
+        set.setText(QString(text).insert(caret, composing));
+        QCOMPARE(window.box.font(), set.font());
+        QVERIFY(set.font().pixelSize() < makeFont(boxFont).pixelSize());
+        // Its ink reaches as far either way as that of the text set, give or take the
+        // composition's underline and the caret after it.
+        const legibility::Ink ink = inkOf(window.box);
+        const legibility::Ink setInk = inkOf(set);
+        QVERIFY2(qAbs(ink.first - setInk.first) <= 2 && qAbs(ink.last - setInk.last) <= 4,
+                 qPrintable(QString("ink %1-%2, set %3-%4").arg(ink.first).arg(ink.last).arg(setInk.first).arg(setInk.last)));
+        QInputMethodEvent commit;
+        commit.setCommitString(composing);
+        QApplication::sendEvent(&window.box, &commit);
+        QCOMPARE(window.box.text(), set.text());
+        QCOMPARE(window.box.font(), set.font());
+        QInputMethodEvent cancelled(QStringLiteral("１"), {});
+        QApplication::sendEvent(&window.box, &cancelled);
+        QInputMethodEvent none;
+        QApplication::sendEvent(&window.box, &none);
+        QCOMPARE(window.box.font(), set.font()); // the composition is gone with nothing added
+    }
+
+    void heldReturnPressesOnce_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("repeating"); // as a stepper button, whose held click repeats
+        QTest::newRow("Return") << "Command1" << int(Qt::Key_Return) << false;
+        QTest::newRow("keypad Enter") << "Command2" << int(Qt::Key_Enter) << false;
+        QTest::newRow("Return on a repeating button") << "Command1" << int(Qt::Key_Return) << true;
+    }
+    void heldReturnPressesOnce()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(bool, repeating);
+        Window window;
+        auto* button = qobject_cast<CommandButton*>(window.control(control));
+        button->setAutoRepeat(repeating);
+        button->setFocus();
+        QSignalSpy clicked(button, &CommandButton::Click);
+        const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        for (int i = 0; i < 5; ++i) { // the first press, then the keyboard's repeats
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, QStringLiteral("\r"), i > 0);
+            QApplication::sendEvent(button, &press);
+            QTest::qWait(20);
+        }
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, QStringLiteral("\r"));
+        QApplication::sendEvent(button, &release);
+        QCOMPARE(clicked.size(), 1);
     }
 
     void fittingFollowsTheGivenFontAndSize()

@@ -164,8 +164,9 @@ private slots:
         showGraphWindows(program);
         forms::TextBox& text = *boxNamed(program, box);
         text.setText(typed);
-        press(*upOf(program, box)); // the button takes the focus: no cursor in the box
+        press(*upOf(program, box));
         QCOMPARE(text.text(), expected);
+        upOf(program, box)->setFocus(); // no cursor or selection in the box's picture
         const legibility::Ink ink = legibility::inkOf(text);
         QCOMPARE(ink.runs, expected.size());
         QVERIFY2(ink.first > 3 && ink.last < text.width() - 4,

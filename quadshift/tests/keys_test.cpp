@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "keys_testing.h"
+#include "numbertext.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -70,19 +71,29 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Up") << "Form1.Text1" << QList<int>{Qt::Key_Up} << "0.5";
-        QTest::newRow("Down") << "Form1.Text1" << QList<int>{Qt::Key_Down} << "-0.5";
-        QTest::newRow("Page Up") << "Form2.Text1" << QList<int>{Qt::Key_PageUp} << "0.5";
-        QTest::newRow("Page Down") << "Form2.Text1" << QList<int>{Qt::Key_PageDown} << "-0.5";
-        QTest::newRow("up, up, down") << "Form4.Text1" << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Down} << "0.5";
-        QTest::newRow("q of Form4") << "Form4.Text4" << QList<int>{Qt::Key_Down, Qt::Key_PageDown} << "-1";
-        QTest::newRow("other keys do not step") << "Form1.Text1" << QList<int>{Qt::Key_Left, Qt::Key_Home} << "0";
+        const int none = Qt::NoModifier;
+        QTest::newRow("Up") << "Form1.Text1" << QList<int>{Qt::Key_Up} << none << "0.5";
+        QTest::newRow("Down") << "Form1.Text1" << QList<int>{Qt::Key_Down} << none << "-0.5";
+        QTest::newRow("Page Up") << "Form2.Text1" << QList<int>{Qt::Key_PageUp} << none << "0.5";
+        QTest::newRow("Page Down") << "Form2.Text1" << QList<int>{Qt::Key_PageDown} << none << "-0.5";
+        QTest::newRow("up, up, down") << "Form4.Text1" << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Down} << none
+                                      << "0.5";
+        QTest::newRow("q of Form4") << "Form4.Text4" << QList<int>{Qt::Key_Down, Qt::Key_PageDown} << none << "-1";
+        QTest::newRow("keypad Up") << "Form1.Text1" << QList<int>{Qt::Key_Up} << int(Qt::KeypadModifier) << "0.5";
+        QTest::newRow("keypad Page Down")
+            << "Form2.Text1" << QList<int>{Qt::Key_PageDown} << int(Qt::KeypadModifier) << "-0.5";
+        QTest::newRow("Alt+Up is not the box's") << "Form1.Text1" << QList<int>{Qt::Key_Up} << int(Qt::AltModifier)
+                                                 << "0";
+        QTest::newRow("other keys do not step")
+            << "Form1.Text1" << QList<int>{Qt::Key_Left, Qt::Key_Home} << none << "0";
     }
     void keysInTheBoxStep()
     {
         QFETCH(QString, box);
         QFETCH(QList<int>, keys);
+        QFETCH(int, modifiers);
         QFETCH(QString, expected);
         Program program;
         showGraphWindows(program);
@@ -90,7 +101,7 @@ private slots:
         typeInto(text, {});
         monkey::typeText(&text, "0");
         for (int key : keys)
-            QTest::keyClick(&text, Qt::Key(key));
+            QTest::keyClick(&text, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(text.text(), expected);
         verifyDrawnFor(program, box, expected.toDouble());
         for (auto* other : text.window()->findChildren<forms::TextBox*>())
@@ -168,6 +179,163 @@ private slots:
         QCOMPARE(text.text(), typed); // no step, and the typed text stays as typed
         verifyDrawnFor(program, box, value);
         verifyNotDrawnFor(program, box, 0);
+    }
+
+    // However the box comes to have the focus or its value, typing replaces the value.
+    void typingReplacesTheValue_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first focus of a fresh window") << "opened" << "-2" << "-2";
+        QTest::newRow("Tab") << "tab" << "3.5" << "3.5";
+        QTest::newRow("Shift+Tab") << "backtab" << "-2" << "-2";
+        QTest::newRow("back to the window by the keyboard") << "reactivated" << "-2" << "-2";
+        QTest::newRow("after the Up key") << "up key" << "2" << "2";
+        QTest::newRow("after Page Down") << "page down" << "2" << "2";
+        QTest::newRow("after a click on ▲") << "click up" << "2" << "2";
+        QTest::newRow("after a wheel notch") << "wheel" << "-2" << "-2";
+        QTest::newRow("a click in the box puts the caret there") << "click in box" << "2" << "02";
+    }
+    void typingReplacesTheValue()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        Program program;
+        Form1& form = program.form1;
+        forms::TextBox& box = form.Text1;
+        form.Show();
+        QApplication::setActiveWindow(&form);
+        QCOMPARE(QApplication::focusWidget(), &box);
+        if (way == "tab" || way == "backtab") {
+            (way == "tab" ? form.Command7 : form.Command1).setFocus();
+            QTest::keyClick(QApplication::focusWidget(), way == "tab" ? Qt::Key_Tab : Qt::Key_Backtab);
+        } else if (way == "reactivated") {
+            QTest::keyClick(&box, Qt::Key_End); // the caret after the value, nothing selected
+            program.form2.Show();
+            QApplication::setActiveWindow(&program.form2);
+            QApplication::setActiveWindow(&form);
+        } else if (way == "up key") {
+            QTest::keyClick(&box, Qt::Key_Up);
+        } else if (way == "page down") {
+            QTest::keyClick(&box, Qt::Key_PageDown);
+        } else if (way == "click up") {
+            press(form.Command1);
+        } else if (way == "wheel") {
+            wheel(box, 120);
+        } else if (way == "click in box") {
+            QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 3, box.height() / 2));
+        }
+        QCOMPARE(QApplication::focusWidget(), &box);
+        monkey::typeText(&box, typed);
+        QCOMPARE(box.text(), expected);
+        QTest::keyClick(&box, Qt::Key_Return);
+        verifyDrawnFor(program, "Form1.Text1", forms::leadingNumber(expected));
+    }
+
+    void aClickOnAStepperButtonLeavesTheFocus_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("box, ▲") << "Form1.Text1" << "Form1.Command1";
+        QTest::newRow("box, ▼") << "Form1.Text1" << "Form1.Command2";
+        QTest::newRow("back button, ▲") << "Form1.Command7" << "Form1.Command1";
+        QTest::newRow("q, p's ▼") << "Form4.Text4" << "Form4.Command2";
+    }
+    void aClickOnAStepperButtonLeavesTheFocus()
+    {
+        QFETCH(QString, focused);
+        QFETCH(QString, clicked);
+        Program program;
+        showGraphWindows(program);
+        QWidget* had = controlNamed(program, focused);
+        QApplication::setActiveWindow(had->window());
+        had->setFocus();
+        press(*controlNamed(program, clicked));
+        QCOMPARE(QApplication::focusWidget(), had);
+    }
+
+    void tabReachesTheStepperButtonsInLaidOutOrder()
+    {
+        Program program;
+        Form4& form = program.form4;
+        form.Show();
+        QApplication::setActiveWindow(&form);
+        const QList<QWidget*> order{&form.Command7, &form.Command1, &form.Text1, &form.Command2,
+                                    &form.Text4,    &form.Command5, &form.Command6};
+        for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+            QCOMPARE(QApplication::focusWidget(), order[i]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), order.back());
+        QTest::keyClick(&form.Command6, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), &form.Command5);
+        QTest::keyClick(&form.Command5, Qt::Key_Space); // the keyboard presses a stepper button still
+        QCOMPARE(form.Text4.text(), QString("-0.5"));
+    }
+
+    void aSteppedLongValueShowsItsStartSelected()
+    {
+        Program program;
+        Form1& form = program.form1;
+        form.Show();
+        QApplication::setActiveWindow(&form);
+        form.Text1.setText(QString(30, u'9'));
+        QTest::keyClick(&form.Text1, Qt::Key_Up);
+        QCOMPARE(form.Text1.text(), QString("1E+30"));
+        form.Text1.setText(QStringLiteral("-1.23456789012345E+29"));
+        QTest::keyClick(&form.Text1, Qt::Key_Down);
+        QCOMPARE(form.Text1.text(), QString("-1.23456789012345E+29"));
+        QCOMPARE(form.Text1.selectedText(), form.Text1.text());
+        QCOMPARE(form.Text1.cursorPosition(), 0); // what is shown starts with the value
+    }
+
+    void oneReturnCommitsAndDraws()
+    {
+        Program program;
+        showGraphWindows(program);
+        forms::TextBox& box = program.form1.Text1;
+        typeInto(box, {});
+        QInputMethodEvent preedit(QStringLiteral("３．５"), {});
+        QApplication::sendEvent(&box, &preedit);
+        verifyNotDrawnFor(program, "Form1.Text1", 3.5);
+        QInputMethodEvent commit; // what the input method sends for the Return it takes
+        commit.setCommitString(QStringLiteral("３．５"));
+        QApplication::sendEvent(&box, &commit);
+        QCOMPARE(box.text(), QStringLiteral("３．５"));
+        verifyDrawnFor(program, "Form1.Text1", 3.5);
+        // An input method that commits each key without composing draws nothing by it.
+        box.selectAll();
+        QInputMethodEvent typed;
+        typed.setCommitString(QStringLiteral("１"));
+        QApplication::sendEvent(&box, &typed);
+        QCOMPARE(box.text(), QStringLiteral("１"));
+        verifyNotDrawnFor(program, "Form1.Text1", 1);
+        verifyDrawnFor(program, "Form1.Text1", 3.5);
+    }
+
+    void aStepWhileComposingStepsTheComposedValue_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click on ▲") << "click";
+        QTest::newRow("wheel") << "wheel";
+    }
+    void aStepWhileComposingStepsTheComposedValue()
+    {
+        QFETCH(QString, how);
+        Program program;
+        showGraphWindows(program);
+        forms::TextBox& box = program.form1.Text1;
+        typeInto(box, {});
+        QInputMethodEvent preedit(QStringLiteral("２．５"), {});
+        QApplication::sendEvent(&box, &preedit);
+        if (how == "click")
+            press(program.form1.Command1);
+        else
+            wheel(box, 120);
+        QCOMPARE(box.text(), QString("3"));
+        verifyDrawnFor(program, "Form1.Text1", 3);
     }
 
     void heldButtonRepeatsItsClick()

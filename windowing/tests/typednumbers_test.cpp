@@ -24,8 +24,9 @@ private slots:
         QTest::newRow("full-width E") << QChar(u'Ｅ') << QChar(u'E');
         QTest::newRow("ideographic space") << QChar(u'\u3000') << QChar(u' ');
         // Nothing else is folded: the dashes are a minus only where a sign stands.
-        for (const char16_t c : std::initializer_list<char16_t>{u'ー', u'\u2010', u'\u2011', u'\u2013', u'﹣', u'²', u'①', u'、', u'。', u'ａ', u'ｰ', u'〜',
-                                 u'／', u'＊', u'\uFF0F', u'\uFF1A', u'7'})
+        for (const char16_t c :
+             std::initializer_list<char16_t>{u'ー', u'\u2010', u'\u2011', u'\u2013', u'﹣', u'²', u'①', u'、', u'。',
+                                             u'ａ', u'ｰ', u'〜', u'／', u'＊', u'\uFF0F', u'\uFF1A', u'7'})
             QTest::addRow("U+%04X stays", int(c)) << QChar(c) << QChar(c);
     }
     void fullWidthFormsAreTheirAsciiForms()
