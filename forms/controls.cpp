@@ -397,15 +397,29 @@ void TextBox::fitText()
     const int room = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).width() - 2 * 2;
     QString shownText = text();
     shownText.insert(cursorPosition(), composition_);
-    auto fits = [&](const QFont& font) { return qRound(QFontMetricsF(font).horizontalAdvance(shownText)) + 1 <= room; };
-    QFont shown = given_;
+    auto fits = [&](const QFont& font, QStringView text) {
+        return qRound(QFontMetricsF(font).horizontalAdvance(text.toString())) + 1 <= room;
+    };
     const int full = given_.pixelSize() > 0 ? given_.pixelSize() : QFontInfo(given_).pixelSize();
     const int least = (full * 3 + 4) / 5; // 60 %, rounded up
-    for (int pixels = full; pixels > least && !fits(shown);)
-        shown.setPixelSize(--pixels);
-    // At the smallest size the letters narrow as well, as far as a label's do.
-    for (int stretch = QFont::Unstretched; stretch > leastStretch && !fits(shown);)
-        shown.setStretch(--stretch);
+    QFont smallest = given_;
+    smallest.setPixelSize(least);
+    smallest.setStretch(leastStretch);
+    // A text whose start alone is too wide at the smallest font is too wide at every size,
+    // and measuring a long text at each size would take longer than a frame.
+    qsizetype start = qMin(shownText.size(), qsizetype(room) + 1);
+    if (start > 0 && start < shownText.size() && shownText[start - 1].isHighSurrogate())
+        --start;
+    QFont shown = given_;
+    if (start < shownText.size() && !fits(smallest, QStringView(shownText).left(start))) {
+        shown = smallest;
+    } else {
+        for (int pixels = full; pixels > least && !fits(shown, shownText);)
+            shown.setPixelSize(--pixels);
+        // At the smallest size the letters narrow as well, as far as a label's do.
+        for (int stretch = QFont::Unstretched; stretch > leastStretch && !fits(shown, shownText);)
+            shown.setStretch(--stretch);
+    }
     shown_ = shown;
     if (shown != font())
         setFont(shown);
