@@ -16,6 +16,7 @@ public:
 
     qreal cellWidth() const { return cellWidth_; }
     qreal height() const { return height_; }
+    const QFont& font() const { return font_; }
     // Draws `text` with the top-left of its first character's box at `topLeft`.
     void draw(QPainter& painter, QPointF topLeft, const QString& text, const QColor& colour) const;
 

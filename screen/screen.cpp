@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -140,6 +141,7 @@ void Screen::PsINPUT(std::initializer_list<std::reference_wrapper<float>> variab
     const QPoint start = text_.cursor();
     QString line;
     readingLine_ = true;
+    setAttribute(Qt::WA_InputMethodEnabled); // the keys wait for no input method
     ++lineReadings_;
     update();
     emit textChanged();
@@ -168,6 +170,8 @@ void Screen::PsINPUT(std::initializer_list<std::reference_wrapper<float>> variab
         }
     }
     readingLine_ = false;
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    composition_.clear();
     update();
     emit textChanged();
 }
@@ -279,13 +283,26 @@ void Screen::drawText(QPainter& painter, const QSizeF& picture, const QRectF& di
                 font.draw(painter, topLeft, QString::fromUcs4(&cell.character, 1), paletteColour(cell.colour));
         }
     }
-    const QPoint cursor = text_.cursor();
-    if (readingLine_ && cursor.x() < TextGrid::columns && cursor.y() < TextGrid::rows) {
-        const qreal caret = 2 * picture.height() / 400;
+    QPoint cursor = text_.cursor();
+    if (!readingLine_ || cursor.x() >= TextGrid::columns || cursor.y() >= TextGrid::rows)
+        return;
+    const qreal caret = 2 * picture.height() / 400;
+    // The composition follows the line on its row, underlined, as far as the row reaches.
+    for (const char32_t character : composition_.toUcs4()) {
+        const int cells = cellWidth(character);
+        if (cursor.x() + cells > TextGrid::columns)
+            break;
+        const QPointF topLeft(cursor.x() * font.cellWidth(), cursor.y() * rowHeight + top);
+        font.draw(painter, topLeft, QString::fromUcs4(&character, 1), paletteColour(textColour_));
+        painter.fillRect(
+            QRectF(topLeft.x(), topLeft.y() + font.height() - caret / 2, cells * font.cellWidth(), caret / 2),
+            paletteColour(textColour_));
+        cursor.rx() += cells;
+    }
+    if (cursor.x() < TextGrid::columns)
         painter.fillRect(QRectF(cursor.x() * font.cellWidth(), cursor.y() * rowHeight + top + font.height() - caret,
                                 font.cellWidth(), caret),
                          paletteColour(textColour_));
-    }
 }
 
 void Screen::keyPressEvent(QKeyEvent* event)
@@ -308,6 +325,36 @@ void Screen::keyPressEvent(QKeyEvent* event)
         keys_ += event->text().isEmpty() ? QString(keyWithoutCharacter) : event->text();
     }
     sleep_.quit();
+}
+
+void Screen::inputMethodEvent(QInputMethodEvent* event)
+{
+    event->accept();
+    if (!readingLine_)
+        return;
+    keys_ += event->commitString();
+    composition_ = event->preeditString();
+    update();
+    sleep_.quit();
+}
+
+QVariant Screen::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImCursorRectangle:
+        return cellArea(text_.cursor()).toAlignedRect();
+    case Qt::ImFont:
+        return CellFont(pictureArea().width() / qreal(TextGrid::columns)).font();
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+QRectF Screen::cellArea(QPoint cell) const
+{
+    const QRect area = pictureArea();
+    const QSizeF size(area.width() / qreal(TextGrid::columns), area.height() / qreal(TextGrid::rows));
+    return QRectF(area.topLeft() + QPointF(cell.x() * size.width(), cell.y() * size.height()), size);
 }
 
 void Screen::closeEvent(QCloseEvent* event)

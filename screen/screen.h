@@ -91,6 +91,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // While a line is read, an input method types into it: what it commits is typed, and
+    // what it composes is shown at the cursor.
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -100,6 +104,8 @@ private:
     void setZoom(int percent);
     void draw(const Shape& shape);
     void drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const;
+    // Where the cell at the column and row lies in the window.
+    QRectF cellArea(QPoint cell) const;
     void awaitKey();
     QChar nextKey();
     // Erases what the line shows from `start` to the cursor and shows `line` instead.
@@ -113,6 +119,7 @@ private:
     QPoint promptStart_;
     int lineReadings_ = 0;
     QString keys_;
+    QString composition_; // what the input method is composing, shown at the cursor
     bool closed_ = false;
     QEventLoop sleep_;
     QTimer wakeUp_;

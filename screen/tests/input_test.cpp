@@ -2,6 +2,8 @@
 #include "monkey.h"
 #include "screen_picture.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <stdexcept>
 
@@ -146,6 +148,70 @@ private slots:
             QCOMPARE(read, QString(Screen::keyWithoutCharacter));
         }
         QCOMPARE(screen->PfINKEY24(), QString()); // one key, handed on once
+    }
+
+    void inputMethodTypesIntoTheLine()
+    {
+        auto accepted = [&] {
+            QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorRectangle);
+            QApplication::sendEvent(screen.get(), &query);
+            return std::pair{query.value(Qt::ImEnabled).toBool(), query.value(Qt::ImCursorRectangle).toRect()};
+        };
+        QVERIFY(!accepted().first);                                  // not before a line is read
+        const QString line = QStringLiteral("０，０，１，０，ー９"); // as Mozc commits "0,0,1,0,-9"
+        const QRect area = screen->pictureArea();
+        const QSizeF cell(area.width() / 80.0, area.height() / 25.0);
+        QImage composing;
+        QString rowWhileComposing;
+        int wait = 0;
+        const auto steps = connect(screen.get(), &Screen::waitingForKey, screen.get(), [&] {
+            switch (wait++) {
+            case 0: {
+                const auto [enabled, caret] = accepted();
+                QVERIFY(enabled);
+                QCOMPARE(caret,
+                         QRectF(area.topLeft() + QPointF(5 * cell.width(), cell.height()), cell).toAlignedRect());
+                QInputMethodEvent preedit(line, {});
+                QApplication::sendEvent(screen.get(), &preedit);
+                break;
+            }
+            case 1: {
+                composing = screen->grab().toImage();
+                rowWhileComposing = rowText(screen->textLayer(), 1);
+                QInputMethodEvent commit;
+                commit.setCommitString(line);
+                QApplication::sendEvent(screen.get(), &commit);
+                break;
+            }
+            case 2:
+                press(*screen, Qt::Key_Return);
+                break;
+            default:
+                throw std::runtime_error("the line is not read");
+            }
+        });
+        screen->PsLOCATE(0, 1);
+        screen->PsINPUTs(QStringLiteral("入力?"));
+        float a = 0, b = 0, c = 0, d = 0, e = 0;
+        screen->PsINPUT({a, b, c, d, e});
+        disconnect(steps);
+        QCOMPARE((QList<float>{a, b, c, d, e}), (QList<float>{0, 0, 1, 0, -9}));
+        QCOMPARE(cellsOf(screen->textLayer(), 1, 5, 20), QString("０|，|０|，|１|，|０|，|ー|９|"));
+        QCOMPARE(rowWhileComposing, QString("入力?")); // the composition is no text yet
+        // ...but it is shown whole where the line goes on: ink in every character's two cells,
+        // above the underline.
+        const QColor background = composing.pixelColor(area.topLeft() + QPoint(2, 2));
+        for (int i = 0; i < line.size(); ++i) {
+            const QRect box = QRectF(area.topLeft() + QPointF((5 + 2 * i) * cell.width(), cell.height()),
+                                     QSizeF(2 * cell.width(), cell.height()))
+                                  .toAlignedRect();
+            int inked = 0;
+            for (int y = box.top(); y <= box.top() + box.height() * 2 / 3; ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    inked += composing.pixelColor(x, y) != background;
+            QVERIFY2(inked > 10, qPrintable(QString("character %1: %2 pixels").arg(i).arg(inked)));
+        }
+        QVERIFY(!accepted().first); // the key waits take keys as they come
     }
 
     void keysWithoutACharacterAreNotTyped()
