@@ -263,8 +263,10 @@ void GraphWindow::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double 
     mouseState_ = 2;
 }
 
-void GraphWindow::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y)
+void GraphWindow::Form_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, double x, double y)
 {
+    if (mouseState_ == 2 && buttons == Qt::NoButton)
+        mouseState_ = 1; // released where the window never heard of it
     if (mouseState_ == 1)
         return;
     view_.panX = x - dragX0_;

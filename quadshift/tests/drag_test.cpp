@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "keys_testing.h"
 #include "pixels.h"
 #include "quadshift_program.h"
 
@@ -142,6 +143,68 @@ private slots:
         QVERIFY(form.isVisible());
         QCOMPARE(form.view().xMin, dragged.xMin - dragged.panX);
         QVERIFY(dragged.panX > 0); // the last move went right
+    }
+
+    // The heading, the formulas and their raised "2"s: a press there moves nothing.
+    void aPressOnALabelStartsNoDrag_data()
+    {
+        QTest::addColumn<QString>("label");
+        for (const char* window : {"Form1", "Form2", "Form4"})
+            for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+                QTest::addRow("%s.%s", window, label) << QString("%1.%2").arg(window, label);
+    }
+    void aPressOnALabelStartsNoDrag()
+    {
+        QFETCH(QString, label);
+        Program program;
+        showGraphWindows(program);
+        auto* window = static_cast<GraphWindow*>(windowNamed(program, label.section('.', 0, 0)));
+        QWidget* pressed = controlNamed(program, label);
+        const View start = window->view();
+        const QPoint at = pressed->geometry().center();
+        QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->rect().center());
+        QTest::mouseMove(window, at + QPoint(40, 30));
+        QTest::mouseMove(window, at + QPoint(80, 60));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at + QPoint(80, 60));
+        QCOMPARE(window->mouseState(), 1);
+        QCOMPARE(window->view().xMin, start.xMin);
+        QCOMPARE(window->view().yMin, start.yMin);
+    }
+
+    void aDragEndsWhereverTheButtonIsReleased_data()
+    {
+        QTest::addColumn<QPoint>("released"); // in the window
+        QTest::addColumn<bool>("releaseSeen");
+        QTest::newRow("over the plane") << QPoint(460, 330) << true;
+        QTest::newRow("over the heading") << QPoint(60, 15) << true;
+        QTest::newRow("outside the window") << QPoint(-40, -30) << true;
+        QTest::newRow("release never seen") << QPoint(460, 330) << false;
+    }
+    void aDragEndsWhereverTheButtonIsReleased()
+    {
+        QFETCH(QPoint, released);
+        QFETCH(bool, releaseSeen);
+        Program program;
+        Form1& form = program.form1;
+        form.Show();
+        QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(400, 300));
+        QTest::mouseMove(&form, QPoint(430, 315));
+        if (releaseSeen) {
+            QTest::mouseRelease(&form, Qt::LeftButton, {}, released);
+        } else {
+            // The window lost the pointer, as to the window manager: the next move comes
+            // with no button down.
+            QMouseEvent move(QEvent::MouseMove, QPointF(released), form.mapToGlobal(QPointF(released)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&form, &move);
+        }
+        QCOMPARE(form.mouseState(), 1);
+        const View ended = form.view();
+        QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), form.mapToGlobal(QPointF(300, 200)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &move);
+        QCOMPARE(form.view().xMin, ended.xMin);
+        QCOMPARE(form.view().yMin, ended.yMin);
     }
 
     void aDragEndingWithoutMovementLeavesNothingToRepeat()
