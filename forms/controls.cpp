@@ -402,7 +402,11 @@ void TextBox::fitText()
     };
     const int full = given_.pixelSize() > 0 ? given_.pixelSize() : QFontInfo(given_).pixelSize();
     const int least = (full * 3 + 4) / 5; // 60 %, rounded up
-    QFont smallest = given_;
+    // Numbers need none of a font's shaping rules, and without them a long text is laid
+    // out several times faster.
+    QFont plain = given_;
+    plain.setStyleStrategy(QFont::StyleStrategy(plain.styleStrategy() | QFont::PreferNoShaping));
+    QFont smallest = plain;
     smallest.setPixelSize(least);
     smallest.setStretch(leastStretch);
     // A text whose start alone is too wide at the smallest font is too wide at every size,
@@ -410,7 +414,7 @@ void TextBox::fitText()
     qsizetype start = qMin(shownText.size(), qsizetype(room) + 1);
     if (start > 0 && start < shownText.size() && shownText[start - 1].isHighSurrogate())
         --start;
-    QFont shown = given_;
+    QFont shown = plain;
     if (start < shownText.size() && !fits(smallest, QStringView(shownText).left(start))) {
         shown = smallest;
     } else {
