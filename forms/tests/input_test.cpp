@@ -279,7 +279,8 @@ private slots:
         const legibility::Ink ink = inkOf(window.box);
         const legibility::Ink setInk = inkOf(set);
         QVERIFY2(qAbs(ink.first - setInk.first) <= 2 && qAbs(ink.last - setInk.last) <= 4,
-                 qPrintable(QString("ink %1-%2, set %3-%4").arg(ink.first).arg(ink.last).arg(setInk.first).arg(setInk.last)));
+                 qPrintable(
+                     QString("ink %1-%2, set %3-%4").arg(ink.first).arg(ink.last).arg(setInk.first).arg(setInk.last)));
         QInputMethodEvent commit;
         commit.setCommitString(composing);
         QApplication::sendEvent(&window.box, &commit);

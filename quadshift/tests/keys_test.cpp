@@ -84,8 +84,8 @@ private slots:
         QTest::newRow("keypad Up") << "Form1.Text1" << QList<int>{Qt::Key_Up} << int(Qt::KeypadModifier) << "0.5";
         QTest::newRow("keypad Page Down")
             << "Form2.Text1" << QList<int>{Qt::Key_PageDown} << int(Qt::KeypadModifier) << "-0.5";
-        QTest::newRow("Alt+Up is not the box's") << "Form1.Text1" << QList<int>{Qt::Key_Up} << int(Qt::AltModifier)
-                                                 << "0";
+        QTest::newRow("Alt+Up is not the box's")
+            << "Form1.Text1" << QList<int>{Qt::Key_Up} << int(Qt::AltModifier) << "0";
         QTest::newRow("other keys do not step")
             << "Form1.Text1" << QList<int>{Qt::Key_Left, Qt::Key_Home} << none << "0";
     }
@@ -187,15 +187,33 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first focus of a fresh window") << "opened" << "-2" << "-2";
-        QTest::newRow("Tab") << "tab" << "3.5" << "3.5";
-        QTest::newRow("Shift+Tab") << "backtab" << "-2" << "-2";
-        QTest::newRow("back to the window by the keyboard") << "reactivated" << "-2" << "-2";
-        QTest::newRow("after the Up key") << "up key" << "2" << "2";
-        QTest::newRow("after Page Down") << "page down" << "2" << "2";
-        QTest::newRow("after a click on ▲") << "click up" << "2" << "2";
-        QTest::newRow("after a wheel notch") << "wheel" << "-2" << "-2";
-        QTest::newRow("a click in the box puts the caret there") << "click in box" << "2" << "02";
+        QTest::newRow("first focus of a fresh window") << "opened"
+                                                       << "-2"
+                                                       << "-2";
+        QTest::newRow("Tab") << "tab"
+                             << "3.5"
+                             << "3.5";
+        QTest::newRow("Shift+Tab") << "backtab"
+                                   << "-2"
+                                   << "-2";
+        QTest::newRow("back to the window by the keyboard") << "reactivated"
+                                                            << "-2"
+                                                            << "-2";
+        QTest::newRow("after the Up key") << "up key"
+                                          << "2"
+                                          << "2";
+        QTest::newRow("after Page Down") << "page down"
+                                         << "2"
+                                         << "2";
+        QTest::newRow("after a click on ▲") << "click up"
+                                            << "2"
+                                            << "2";
+        QTest::newRow("after a wheel notch") << "wheel"
+                                             << "-2"
+                                             << "-2";
+        QTest::newRow("a click in the box puts the caret there") << "click in box"
+                                                                 << "2"
+                                                                 << "02";
     }
     void typingReplacesTheValue()
     {
@@ -238,10 +256,14 @@ private slots:
     {
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QString>("clicked");
-        QTest::newRow("box, ▲") << "Form1.Text1" << "Form1.Command1";
-        QTest::newRow("box, ▼") << "Form1.Text1" << "Form1.Command2";
-        QTest::newRow("back button, ▲") << "Form1.Command7" << "Form1.Command1";
-        QTest::newRow("q, p's ▼") << "Form4.Text4" << "Form4.Command2";
+        QTest::newRow("box, ▲") << "Form1.Text1"
+                                << "Form1.Command1";
+        QTest::newRow("box, ▼") << "Form1.Text1"
+                                << "Form1.Command2";
+        QTest::newRow("back button, ▲") << "Form1.Command7"
+                                        << "Form1.Command1";
+        QTest::newRow("q, p's ▼") << "Form4.Text4"
+                                  << "Form4.Command2";
     }
     void aClickOnAStepperButtonLeavesTheFocus()
     {
@@ -262,7 +284,7 @@ private slots:
         Form4& form = program.form4;
         form.Show();
         QApplication::setActiveWindow(&form);
-        const QList<QWidget*> order{&form.Command7, &form.Command1, &form.Text1, &form.Command2,
+        const QList<QWidget*> order{&form.Command7, &form.Command1, &form.Text1,   &form.Command2,
                                     &form.Text4,    &form.Command5, &form.Command6};
         for (qsizetype i = 0; i + 1 < order.size(); ++i) {
             QCOMPARE(QApplication::focusWidget(), order[i]);
