@@ -29,7 +29,7 @@ struct Window {
 
     Window()
     {
-        form.Show();
+        form.ShowWindow();
         QApplication::setActiveWindow(&form);
         box.setFocus();
         QApplication::processEvents();

@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(window.box.text(), text);
         // Shrunk as the same characters set as text are, and not scrolled: none cut off.
         TextBox set(&window.form, QStringLiteral("Text2"), {3000, 1000, 975, 645}, QString(), boxFont);
-        setBackColor(set, Qt::white);
+        fillBackground(set, Qt::white);
         set.setAlignment(Qt::AlignCenter);
         set.show();
         set.setText(QString(text).insert(caret, composing));

@@ -186,7 +186,7 @@ private slots:
         QFETCH(bool, releaseSeen);
         Program program;
         Form1& form = program.form1;
-        form.Show();
+        form.ShowWindow();
         QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(400, 300));
         QTest::mouseMove(&form, QPoint(430, 315));
         if (releaseSeen) {

@@ -109,7 +109,7 @@ private slots:
         forms::TextBox set(&form, QStringLiteral("Text9"), {1560, 4200, 975, 645}, QStringLiteral("１０．５"),
                            graphLayout::stepperBoxFont(26.25));
         set.setAlignment(Qt::AlignCenter);
-        forms::setBackColor(set, Qt::white);
+        forms::fillBackground(set, Qt::white);
         set.show();
         QCOMPARE(box.font(), set.font());
         QVERIFY(box.font().pixelSize() < forms::makeFont(graphLayout::stepperBoxFont(26.25)).pixelSize());

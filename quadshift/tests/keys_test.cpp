@@ -223,7 +223,7 @@ private slots:
         Program program;
         Form1& form = program.form1;
         forms::TextBox& box = form.Text1;
-        form.Show();
+        form.ShowWindow();
         QApplication::setActiveWindow(&form);
         QCOMPARE(QApplication::focusWidget(), &box);
         if (way == "tab" || way == "backtab") {
@@ -231,7 +231,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), way == "tab" ? Qt::Key_Tab : Qt::Key_Backtab);
         } else if (way == "reactivated") {
             QTest::keyClick(&box, Qt::Key_End); // the caret after the value, nothing selected
-            program.form2.Show();
+            program.form2.ShowWindow();
             QApplication::setActiveWindow(&program.form2);
             QApplication::setActiveWindow(&form);
         } else if (way == "up key") {
@@ -282,7 +282,7 @@ private slots:
     {
         Program program;
         Form4& form = program.form4;
-        form.Show();
+        form.ShowWindow();
         QApplication::setActiveWindow(&form);
         const QList<QWidget*> order{&form.Command7, &form.Command1, &form.Text1,   &form.Command2,
                                     &form.Text4,    &form.Command5, &form.Command6};
@@ -301,7 +301,7 @@ private slots:
     {
         Program program;
         Form1& form = program.form1;
-        form.Show();
+        form.ShowWindow();
         QApplication::setActiveWindow(&form);
         form.Text1.setText(QString(30, u'9'));
         QTest::keyClick(&form.Text1, Qt::Key_Up);
