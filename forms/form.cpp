@@ -30,20 +30,22 @@ void Form::setClientArea(const Twips& place)
 {
     const QRect pixels = toPixels(place);
     clientSize_ = pixels.size();
-    setGeometry(QRect(pixels.topLeft(), display_.shown(clientSize_)));
+    const QSize shown = display_.shown(clientSize_);
+    display_.askForSize(shown);
+    setGeometry(QRect(pixels.topLeft(), shown));
 }
 
 void Form::setClientSize(int widthTwips, int heightTwips)
 {
     clientSize_ = toPixels({0, 0, widthTwips, heightTwips}).size();
-    resize(display_.shown(clientSize_));
+    display_.askForSize(display_.shown(clientSize_));
 }
 
 void Form::setSizable(bool sizable)
 {
     sizable_ = sizable;
     if (!sizable_)
-        setFixedSize(display_.shown(clientSize_));
+        display_.askForSize(display_.shown(clientSize_));
 }
 
 void Form::Load()
@@ -130,9 +132,19 @@ void Form::showEvent(QShowEvent* event)
     }
 }
 
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        display_.followWindowState();
+        display_.fitToWindow();
+    }
+}
+
 void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    display_.followWindowState();
     display_.fitToWindow();
 }
 
@@ -144,6 +156,7 @@ void Form::closeEvent(QCloseEvent* event)
 
 void Form::mousePressEvent(QMouseEvent* event)
 {
+    display_.setDragging(true);
     const QPointF at = userPoint(event->position());
     Form_MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
@@ -156,6 +169,7 @@ void Form::mouseMoveEvent(QMouseEvent* event)
 
 void Form::mouseReleaseEvent(QMouseEvent* event)
 {
+    display_.setDragging(event->buttons() != Qt::NoButton);
     const QPointF at = userPoint(event->position());
     Form_MouseUp(event->button(), event->modifiers(), at.x(), at.y());
 }

@@ -104,6 +104,7 @@ protected:
     virtual void Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double, double) {}
 
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -5,15 +5,30 @@
 #include "form.h"
 #include "laidout.h"
 #include "screenfit.h"
+#include "screenwatch.h"
 #include "zoomsteps.h"
 
+#include <QCursor>
+#include <QScreen>
 #include <algorithm>
 
 namespace forms {
 
+namespace {
+
+// How many of the latest sizes asked of the window manager its answers may still come for:
+// a fast turn of the wheel asks for one a notch before the first answer arrives.
+constexpr std::size_t answersAwaited = 16;
+
+} // namespace
+
 FormDisplay::FormDisplay(Form& form, Zoom& zoom) : form_(form), programZoom_(zoom), zoom_(zoom.factor())
 {
     QObject::connect(&zoom, &Zoom::changed, &form, [this] { followZoom(); });
+    new windowing::ScreenWatch(form, [this] {
+        if (form_.isVisible())
+            fitScreen(); // as on opening
+    });
 }
 
 QSize FormDisplay::shown(QSize client) const
@@ -59,7 +74,7 @@ void FormDisplay::zoomTo(int percent)
 void FormDisplay::fitScreen()
 {
     if (sizeIsHeld())
-        return;
+        return; // full screen and maximised follow the screen through the window manager
     const int fitting = windowing::largestFittingZoom(form_, form_.clientSize_, programZoom_.percent());
     if (fitting < programZoom_.percent())
         programZoom_.setPercent(fitting);
@@ -68,39 +83,84 @@ void FormDisplay::fitScreen()
 
 void FormDisplay::followZoom()
 {
-    if (!sizeIsHeld()) {
-        const QSize shownNow = windowing::zoomedSize(form_.clientSize_, programZoom_.factor());
-        if (form_.sizable_)
-            form_.resize(shownNow);
-        else
-            form_.setFixedSize(shownNow);
-    }
+    // A drag goes on from the plane's point under the pointer, which the zoom moves away.
+    const bool dragging = dragging_ && form_.isVisible();
+    const QPointF held = toLogical(QPointF(QCursor::pos() - form_.geometry().topLeft()));
+    if (!sizeIsHeld())
+        askForSize(windowing::zoomedSize(form_.clientSize_, programZoom_.factor()));
     fitToWindow();
     if (form_.isVisible() && !sizeIsHeld())
         windowing::keepOnScreen(form_, shown(form_.clientSize_));
+    if (dragging)
+        QCursor::setPos(form_.geometry().topLeft() + (held * zoom_ + origin_).toPoint());
+}
+
+void FormDisplay::askForSize(QSize shown)
+{
+    askedSizes_.push_back(shown);
+    if (askedSizes_.size() > answersAwaited)
+        askedSizes_.pop_front();
+    if (form_.sizable_)
+        form_.resize(shown);
+    else
+        form_.setFixedSize(shown);
+}
+
+bool FormDisplay::wasAskedFor(QSize shown) const
+{
+    return std::find(askedSizes_.begin(), askedSizes_.end(), shown) != askedSizes_.end();
 }
 
 void FormDisplay::toggleFullScreen()
 {
-    if (!form_.isFullScreen()) {
-        normalGeometry_ = form_.geometry();
-        normalClient_ = form_.clientSize_;
-        if (!form_.sizable_) {
-            form_.setMinimumSize(0, 0);
-            form_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        }
-        form_.showFullScreen();
+    if (form_.isFullScreen()) {
+        form_.showNormal();
         return;
     }
-    // The client area comes back as it was, whatever the rounding of its size at the zoom.
+    if (!form_.sizable_) { // a fixed size would hold the window at its size in full screen too
+        form_.setMinimumSize(0, 0);
+        form_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    form_.showFullScreen();
+}
+
+void FormDisplay::followWindowState()
+{
+    if (sizeIsHeld() && !held_)
+        becomeHeld();
+    else if (!sizeIsHeld() && held_)
+        restoreNormal();
+}
+
+void FormDisplay::becomeHeld()
+{
+    held_ = true;
+    normalGeometry_ = form_.geometry();
+    normalClient_ = form_.clientSize_;
+    normalArea_ = form_.screen()->availableGeometry();
+    if (!form_.sizable_ && form_.minimumSize() == form_.maximumSize()) {
+        // Full screen asked of the window manager, which holds the fixed size.
+        form_.setMinimumSize(0, 0);
+        form_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void FormDisplay::restoreNormal()
+{
+    held_ = false;
+    // The client area comes back as it was, whatever the rounding of its size at the zoom;
+    // zoomed while held, it may no longer fit its screen: then at the largest step that fits.
     const bool resized = form_.clientSize_ != normalClient_;
     form_.clientSize_ = normalClient_;
     form_.surface_.resize(form_.clientSize_);
-    form_.showNormal();
+    const int fitting = windowing::largestFittingZoom(form_, form_.clientSize_, programZoom_.percent());
+    if (fitting < programZoom_.percent())
+        programZoom_.setPercent(fitting);
     const QSize shownNormal = windowing::zoomedSize(form_.clientSize_, programZoom_.factor());
-    if (!form_.sizable_)
-        form_.setFixedSize(shownNormal);
+    askForSize(shownNormal);
     form_.setGeometry(QRect(normalGeometry_.topLeft(), shownNormal));
+    if (shownNormal != normalGeometry_.size() || form_.screen()->availableGeometry() != normalArea_)
+        windowing::keepOnScreen(form_, shownNormal); // zoomed while held, or the screen changed
     fitToWindow();
     if (resized && form_.shownOnce_)
         form_.Form_Resize();
@@ -115,7 +175,11 @@ void FormDisplay::fitToWindow()
         zoom = windowing::largestFittingStep(client, {}, form_.size(), windowing::zoomSteps.back()) / 100.0;
         const QSize shownFull = windowing::zoomedSize(client, zoom);
         origin = QPoint((form_.width() - shownFull.width()) / 2, (form_.height() - shownFull.height()) / 2);
-    } else if (form_.size() != windowing::zoomedSize(client, zoom)) {
+    } else if (form_.size() != windowing::zoomedSize(client, zoom) && !wasAskedFor(form_.size())) {
+        // Any other size is the user's, or the window manager's when it holds the size; an
+        // answer to a size the window asked for, come late, is none.
+        if (!sizeIsHeld())
+            askedSizes_.clear(); // the user's size: answers to sizes asked before it are in
         form_.setClient(windowing::unzoomedSize(form_.size(), zoom));
     }
     if (zoom != zoom_ || origin != origin_) {

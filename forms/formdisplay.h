@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <deque>
 
 namespace forms {
 
@@ -17,7 +18,9 @@ class Zoom;
 // size, ScaleWidth, the mouse's place); only what is shown grows, and no handler runs. In
 // full screen, a window that fills it (setFillsFullScreen) gets a client area as large as
 // the screen at the zoom, as any size change does; any other shows its content centred,
-// at the largest step at which it fits.
+// at the largest step at which it fits. Full screen and maximised are one state however
+// they were asked for, F11 or the window manager: leaving it by any way brings back the
+// window as it was, at the zoom, lowered to the largest step that fits.
 class FormDisplay : public windowing::Display {
 public:
     FormDisplay(Form& form, Zoom& zoom);
@@ -35,12 +38,18 @@ public:
     void toggleFullScreen() override;
     bool showsFullScreen() const override;
 
-    // Before the window is shown: lowers the program's zoom until it fits its screen's
-    // available area with its frame, and keeps it there.
+    // Before the window is shown, and when its screen changes: lowers the program's zoom
+    // until it fits its screen's available area with its frame, and keeps it there.
     void fitScreen();
     // Takes the client area, the zoom it is shown at and its place in the window from the
     // window's size and state; a new client area is a size change.
     void fitToWindow();
+    // Asks for the window's size; the window manager's answers to it are not a user's change.
+    void askForSize(QSize shown);
+    // Entering or leaving full screen or maximised, however it was asked for.
+    void followWindowState();
+    // A mouse button is held down in the window: a zoom keeps the grabbed point under the pointer.
+    void setDragging(bool dragging) { dragging_ = dragging; }
 
     QRect toWidget(const QRect& logical) const;
     QRect toLogical(const QRect& widget) const;
@@ -54,14 +63,21 @@ private:
     // Whether the window manager holds the window's size, so that the zoom changes the
     // client area instead.
     bool sizeIsHeld() const;
+    bool wasAskedFor(QSize shown) const;
+    void becomeHeld();
+    void restoreNormal();
 
     Form& form_;
     Zoom& programZoom_;
     double zoom_;
     QPoint origin_;
     bool fillsFullScreen_ = false;
-    QRect normalGeometry_; // before full screen, with the client area below
-    QSize normalClient_;
+    bool dragging_ = false;
+    bool held_ = false;            // the window manager held the window's size when last seen
+    QRect normalGeometry_;         // before full screen or maximised, with the client area below
+    QSize normalClient_;           // in logical pixels
+    QRect normalArea_;             // the screen's available area then
+    std::deque<QSize> askedSizes_; // the latest sizes asked of the window manager
 };
 
 } // namespace forms

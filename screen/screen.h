@@ -90,6 +90,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // While a line is read, an input method types into it: what it commits is typed, and
     // what it composes is shown at the cursor.
@@ -102,6 +103,11 @@ private:
     // Shows the window at a zoom; a larger one only as far as the window still fits its screen.
     void zoomTo(int percent);
     void setZoom(int percent);
+    // A changed screen refits the window as opening does.
+    void followScreen();
+    // Full screen or maximised however it was asked for: the window as it was before
+    // comes back when it ends.
+    void followWindowState();
     void draw(const Shape& shape);
     void drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const;
     // Where the cell at the column and row lies in the window.
@@ -125,7 +131,9 @@ private:
     QTimer wakeUp_;
     int zoom_ = 100;
     windowing::WheelNotches zoomWheel_; // turned with Ctrl
-    QRect normalGeometry_;              // before full screen
+    bool held_ = false;                 // full screen or maximised when last seen
+    QRect normalGeometry_;              // before full screen or maximised
+    QRect normalArea_;                  // the screen's available area then
 };
 
 } // namespace screen

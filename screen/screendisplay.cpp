@@ -5,7 +5,9 @@
 #include "screenfit.h"
 #include "zoomsteps.h"
 
+#include <QScreen>
 #include <QWheelEvent>
+#include <utility>
 
 // How the screen's window is shown: its zoom and full screen, and the keys that change them.
 namespace screen {
@@ -49,23 +51,55 @@ void Screen::showFitted()
 
 void Screen::toggleFullScreen()
 {
-    if (isFullScreen()) {
+    if (isFullScreen())
         showNormal();
-        setGeometry(normalGeometry_);
-    } else {
-        normalGeometry_ = geometry();
+    else
         showFullScreen();
+}
+
+void Screen::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        followWindowState();
+}
+
+void Screen::followWindowState()
+{
+    const bool held = isFullScreen() || isMaximized();
+    if (held && !held_) {
+        normalGeometry_ = geometry();
+        normalArea_ = screen()->availableGeometry();
     }
+    held_ = held;
+    if (held || normalGeometry_.isNull())
+        return;
+    setGeometry(std::exchange(normalGeometry_, {}));
+    if (screen()->availableGeometry() != normalArea_)
+        followScreen(); // the screen changed meanwhile
+}
+
+void Screen::followScreen()
+{
+    if (isVisible() && !held_)
+        setZoom(windowing::largestFittingZoom(*this, laidOutSize, zoom_));
 }
 
 QRect Screen::pictureArea() const
 {
-    if (isFullScreen()) {
-        const int fitting = windowing::largestFittingStep(laidOutSize, {}, size(), windowing::zoomSteps.back());
-        const QSize shown = windowing::zoomedSize(laidOutSize, fitting / 100.0);
-        return {QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown};
-    }
-    return fitAspect(size(), graphics_.window().size());
+    const QSize shown = windowing::zoomedSize(laidOutSize, zoom_ / 100.0);
+    if (!isFullScreen() && size() == shown)
+        return fitAspect(size(), graphics_.window().size());
+    // Held by the window manager or sized by the user: the picture at the largest step at
+    // which it fits, centred, so that its lines stay whole device pixels wide.
+    const int fitting = windowing::largestFittingStep(laidOutSize, {}, size(), windowing::zoomSteps.back());
+    const QSize box = windowing::zoomedSize(laidOutSize, fitting / 100.0);
+    if (box.width() > width() || box.height() > height())
+        return fitAspect(size(), graphics_.window().size()); // smaller than the smallest step
+    const QPoint corner((width() - box.width()) / 2, (height() - box.height()) / 2);
+    if (isFullScreen())
+        return {corner, box};
+    return fitAspect(box, graphics_.window().size()).translated(corner);
 }
 
 void Screen::wheelEvent(QWheelEvent* event)
