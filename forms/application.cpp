@@ -58,7 +58,7 @@ void Zoom::setPercent(int percent)
     emit changed();
 }
 
-Application::Application() : zoomedMarks_(makeZoomedMarks(*this))
+Application::Application() : zoomedStyle_(makeZoomedStyle(*this))
 {
     installAccessibility(*this);
     QCoreApplication::instance()->installEventFilter(new DisplayKeys(this));

@@ -41,8 +41,8 @@ public:
     void End();
     // Whether End has run, or the last window has been unloaded.
     bool ended() const { return ended_; }
-    // The style of the windows' check boxes and option buttons (laidout.h).
-    QStyle* zoomedMarks() const { return zoomedMarks_; }
+    // The style of the windows' controls (laidout.h).
+    QStyle* zoomedStyle() const { return zoomedStyle_; }
 
 private:
     friend class Form;
@@ -54,7 +54,7 @@ private:
     void forget(const Form& form, bool wasLoaded); // the window is destroyed
 
     Zoom zoom_;
-    QStyle* zoomedMarks_;
+    QStyle* zoomedStyle_;
     Form* activeForm_ = nullptr;
     int loadedForms_ = 0;
     bool ended_ = false;

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
@@ -44,12 +45,27 @@ bool showsFocus(const QStyleOption& option)
     return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
 }
 
-// The mark of the focused control: a ring two pixels wide along the inside of the area.
-void drawFocusMark(QPainter& painter, const QRect& area, const QPalette& palette)
+// A line `pixels` wide at 100 %, as wide at a zoom: in whole pixels, never thinner, so
+// that outlines and focus marks can be seen from the back of the room too.
+int zoomedWidth(int pixels, double zoom)
 {
-    painter.setPen(QPen(focusMarkColor(palette), 2));
+    return std::max(pixels, qRound(pixels * zoom));
+}
+
+// An outline `width` pixels wide along the inside of an area.
+void drawOutline(QPainter& painter, const QRect& area, const QColor& color, int width)
+{
+    for (const QRect& edge : QRegion(area).subtracted(area.adjusted(width, width, -width, -width)))
+        painter.fillRect(edge, color);
+}
+
+// The mark of the focused control: a ring two pixels wide at 100 % along the inside of the area.
+void drawFocusMark(QPainter& painter, const QRect& area, const QPalette& palette, double zoom)
+{
+    const int width = zoomedWidth(2, zoom);
+    painter.setPen(QPen(focusMarkColor(palette), width));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
+    painter.drawRect(QRectF(area).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
 }
 
 // The wheel's notches over a set of controls, taken by them.
@@ -71,11 +87,12 @@ private:
     windowing::WheelNotches notches_;
 };
 
-// The marks grow with their window's zoom; a control outside the program's windows is never zoomed.
-void useZoomedMarks(QWidget& control)
+// The marks grow with their window's zoom and bold captions stay bold; a control outside
+// the program's windows is never zoomed.
+void useZoomedStyle(QWidget& control)
 {
     if (auto* form = qobject_cast<Form*>(control.window()))
-        control.setStyle(form->application().zoomedMarks());
+        control.setStyle(form->application().zoomedStyle());
 }
 
 } // namespace
@@ -115,6 +132,7 @@ Label::Label(QWidget* container, const QString& name, const Twips& where, const 
     : QLabel(caption, container), LaidOut(*this, where, font)
 {
     setUp(name, caption);
+    useZoomedStyle(*this);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
     setIndent(0);
@@ -152,7 +170,7 @@ void Label::resizeEvent(QResizeEvent* event)
         fitCaption();
 }
 
-void Label::fontChanged()
+void Label::relaidOut()
 {
     if (autoSize_)
         adjustSize();
@@ -197,6 +215,7 @@ CommandButton::CommandButton(QWidget* container, const QString& name, const Twip
     : QPushButton(caption, container), LaidOut(*this, where, font)
 {
     setUp(name, caption);
+    useZoomedStyle(*this);
     connect(this, &QPushButton::clicked, this, &CommandButton::Click);
 }
 
@@ -227,8 +246,10 @@ void CommandButton::paintEvent(QPaintEvent*)
     } else {
         painter.drawControl(QStyle::CE_PushButton, option);
     }
+    if (!backColor_ && zoomedWidth(1, zoom()) > 1) // the style's border stays one pixel wide
+        drawOutline(painter, rect(), outlineOn(palette().color(QPalette::Button)), zoomedWidth(1, zoom()));
     if (focused)
-        drawFocusMark(painter, rect(), palette());
+        drawFocusMark(painter, rect(), palette(), zoom());
 }
 
 // The style would shade the colour into a gradient that never reaches it.
@@ -236,8 +257,7 @@ void CommandButton::paintFlat(QPainter& painter, const QStyleOptionButton& optio
 {
     const bool pressed = option.state & (QStyle::State_Sunken | QStyle::State_On);
     painter.fillRect(rect(), pressed ? backColor_->darker(125) : *backColor_);
-    painter.setPen(outlineOn(*backColor_));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawOutline(painter, rect(), outlineOn(*backColor_), zoomedWidth(1, zoom()));
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
@@ -256,7 +276,7 @@ CheckBox::CheckBox(QWidget* container, const QString& name, const Twips& where, 
     : QCheckBox(caption, container), LaidOut(*this, where, font)
 {
     setUp(name, caption);
-    useZoomedMarks(*this);
+    useZoomedStyle(*this);
     connect(this, &QCheckBox::clicked, this, &CheckBox::Click);
 }
 
@@ -276,10 +296,9 @@ void CheckBox::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_CheckBox, option);
     const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
-    painter.setPen(outlineOn(palette().color(QPalette::Window)));
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    drawOutline(painter, box, outlineOn(palette().color(QPalette::Window)), zoomedWidth(1, zoom()));
     if (focused)
-        drawFocusMark(painter, rect(), palette());
+        drawFocusMark(painter, rect(), palette(), zoom());
 }
 
 TextBox::TextBox(QWidget* container, const QString& name, const Twips& where, const QString& text, const FontSpec& font)
@@ -369,17 +388,23 @@ void TextBox::paintEvent(QPaintEvent* event)
     initStyleOption(&panel);
     if (showsFocus(panel)) {
         QPainter painter(this);
-        drawFocusMark(painter, rect(), palette());
+        drawFocusMark(painter, rect(), palette(), zoom());
     }
 }
 
 void TextBox::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange && font() != shown_) {
+    if (event->type() == QEvent::FontChange && !fitting_) {
         given_ = font();
         fitText();
     }
+}
+
+void TextBox::takeFont(const QFont& font)
+{
+    given_ = font;
+    fitText();
 }
 
 void TextBox::resizeEvent(QResizeEvent* event)
@@ -424,15 +449,17 @@ void TextBox::fitText()
         for (int stretch = QFont::Unstretched; stretch > leastStretch && !fits(shown, shownText);)
             shown.setStretch(--stretch);
     }
-    shown_ = shown;
-    if (shown != font())
+    if (shown != font()) {
+        const QScopedValueRollback fitting(fitting_, true);
         setFont(shown);
+    }
 }
 
 Frame::Frame(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
     : QGroupBox(caption, container), LaidOut(*this, where, font)
 {
     setUp(name, caption);
+    useZoomedStyle(*this);
     choices_.setExclusive(true);
 }
 
@@ -441,7 +468,7 @@ OptionButton::OptionButton(Frame& frame, const QString& name, const Twips& where
     : QRadioButton(caption, &frame), LaidOut(*this, where, font)
 {
     setUp(name, caption);
-    useZoomedMarks(*this);
+    useZoomedStyle(*this);
     frame.choices().addButton(this);
     connect(this, &QRadioButton::toggled, this, [this](bool chosen) {
         if (chosen)
@@ -458,7 +485,7 @@ void OptionButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_RadioButton, option);
     if (focused)
-        drawFocusMark(painter, rect(), palette());
+        drawFocusMark(painter, rect(), palette(), zoom());
 }
 
 PictureBox::PictureBox(QWidget* container, const QString& name, const Twips& where, const QString& svgResource,

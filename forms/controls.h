@@ -54,7 +54,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void fontChanged() override;
+    void relaidOut() override;
 
 private:
     void fitCaption();
@@ -133,13 +133,15 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    // Its own even when it is the font the box already shows its text in, shrunk.
+    void takeFont(const QFont& font) override;
 
 private:
     void fitText();
 
-    QFont given_;         // the font the box was given, which fitting only ever shrinks
-    QFont shown_;         // the font fitting chose for the text
-    QString composition_; // what the input method is composing, shown at the caret
+    QFont given_;          // the font the box was given, which fitting only ever shrinks
+    bool fitting_ = false; // the font changes to the one fitting chose for the text
+    QString composition_;  // what the input method is composing, shown at the caret
     std::function<void(int)> stepped_;
 };
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "laidout.h"
 
+#include "emboldened.h"
+
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -11,10 +14,23 @@ namespace forms {
 namespace {
 
 // The application's style, with the tick boxes and choice marks of check boxes and option
-// buttons as large as their zoom makes them.
-class ZoomedMarks : public QProxyStyle {
+// buttons as large as their zoom makes them, and bold captions bold at any size.
+class ZoomedStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole role) const override
+    {
+        if (text.isEmpty() || !losesSyntheticBold(*painter)) {
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+            return;
+        }
+        const QBrush brush = role == QPalette::NoRole
+                                 ? painter->pen().brush()
+                                 : palette.brush(enabled ? QPalette::Active : QPalette::Disabled, role);
+        drawEmboldenedText(*painter, rect, flags, text, brush);
+    }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -36,9 +52,9 @@ public:
 
 } // namespace
 
-QStyle* makeZoomedMarks(QObject& owner)
+QStyle* makeZoomedStyle(QObject& owner)
 {
-    auto* style = new ZoomedMarks(QStyleFactory::create(QApplication::style()->name()));
+    auto* style = new ZoomedStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(&owner);
     return style;
 }
@@ -54,7 +70,12 @@ void LaidOut::setUp(const QString& name, const QString& caption)
     control_.setAccessibleName(caption);
     control_.setGeometry(toPixels(place_));
     if (font_)
-        control_.setFont(makeFont(*font_));
+        takeFont(makeFont(*font_));
+}
+
+void LaidOut::takeFont(const QFont& font)
+{
+    control_.setFont(font);
 }
 
 void LaidOut::setPlace(const Twips& where)
@@ -71,10 +92,10 @@ void LaidOut::setZoom(double zoom, QPoint offset)
     zoom_ = zoom;
     offset_ = offset;
     control_.setGeometry(toPixels(place_, zoom_).translated(offset_));
-    if (font_ && newFont) {
-        control_.setFont(makeFont(*font_, zoom_));
-        fontChanged();
-    }
+    if (font_ && newFont)
+        takeFont(makeFont(*font_, zoom_));
+    if (font_)
+        relaidOut();
 }
 
 } // namespace forms

@@ -33,8 +33,10 @@ protected:
     // Names the control and puts it at its place with its font; called once the control
     // is made, since setting the font runs the control's own handlers.
     void setUp(const QString& name, const QString& caption);
-    // What the control fits to its font once it is made afresh.
-    virtual void fontChanged() {}
+    // Takes the font made for the layout at the zoom.
+    virtual void takeFont(const QFont& font);
+    // What the control fits to its place and font once they are set afresh at a zoom.
+    virtual void relaidOut() {}
 
 private:
     QWidget& control_;
@@ -45,7 +47,8 @@ private:
 };
 
 // The application's style with the tick boxes and choice marks of check boxes and option
-// buttons as large as their zoom makes them, for as long as `owner` lives.
-QStyle* makeZoomedMarks(QObject& owner);
+// buttons as large as their zoom makes them, and bold captions bold at any size, for as
+// long as `owner` lives.
+QStyle* makeZoomedStyle(QObject& owner);
 
 } // namespace forms

@@ -319,6 +319,25 @@ private slots:
         QCOMPARE(form.resizes, resizes + 2);
     }
 
+    void boxTakesTheZoomWhileHidden()
+    {
+        Application application;
+        CountingForm form(application);
+        application.zoom().setPercent(125);
+        form.ShowWindow();
+        const int fullAt100 = makeFont(boxFont, 1).pixelSize();
+        // A box just so narrow that its text shrinks to the font it has at 100 %.
+        form.box.setText(QStringLiteral("1.25"));
+        for (int width = 600; width < 2000 && form.box.font().pixelSize() != fullAt100; width += 15)
+            form.box.setPlace({1500, 1500, width, 645});
+        QCOMPARE(form.box.font().pixelSize(), fullAt100);
+        form.HideWindow();
+        application.zoom().setPercent(100);
+        form.ShowWindow();
+        form.box.setText(QStringLiteral("2"));
+        QCOMPARE(form.box.font().pixelSize(), fullAt100);
+    }
+
     void labelsFitTheirCaptionAtEveryZoom_data()
     {
         QTest::addColumn<int>("percent");
