@@ -108,7 +108,7 @@ class Keys(PolyplotCase):
         d.keys("Escape")  # any key ends the introduction and draws the grid
         self.settle()
         picture = d.picture(window)
-        self.assertIn(WHITE, picture[len(picture) // 2 + 5], "the introduction is still shown")
+        self.assertTrue(WHITE in picture[len(picture) // 2 + 5], "the introduction is still shown")
         self.assertNotIn("FULLSCREEN", d.states(window))
 
 if __name__ == "__main__":
