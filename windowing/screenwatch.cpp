@@ -49,6 +49,7 @@ void ScreenWatch::watch(QScreen* screen)
     connect(screen, &QScreen::geometryChanged, this, [this] { changed_(); });
     connect(screen, &QScreen::availableGeometryChanged, this, [this] { changed_(); });
     connect(screen, &QScreen::physicalDotsPerInchChanged, this, [this] { changed_(); });
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { changed_(); });
 }
 
 } // namespace windowing
