@@ -5,7 +5,6 @@
 #include "form.h"
 #include "laidout.h"
 #include "screenfit.h"
-#include "screenwatch.h"
 #include "zoomsteps.h"
 
 #include <QCursor>
@@ -22,13 +21,13 @@ constexpr std::size_t answersAwaited = 16;
 
 } // namespace
 
-FormDisplay::FormDisplay(Form& form, Zoom& zoom) : form_(form), programZoom_(zoom), zoom_(zoom.factor())
+FormDisplay::FormDisplay(Form& form, Zoom& zoom)
+    : form_(form), programZoom_(zoom), zoom_(zoom.factor()), screenWatch_(form, [this] {
+          if (form_.isVisible())
+              fitScreen(); // as on opening
+      })
 {
     QObject::connect(&zoom, &Zoom::changed, &form, [this] { followZoom(); });
-    new windowing::ScreenWatch(form, [this] {
-        if (form_.isVisible())
-            fitScreen(); // as on opening
-    });
 }
 
 QSize FormDisplay::shown(QSize client) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "displaykeys.h"
+#include "screenwatch.h"
 
 #include <QPoint>
 #include <QRect>
@@ -78,6 +79,7 @@ private:
     QSize normalClient_;           // in logical pixels
     QRect normalArea_;             // the screen's available area then
     std::deque<QSize> askedSizes_; // the latest sizes asked of the window manager
+    windowing::ScreenWatch screenWatch_;
 };
 
 } // namespace forms

@@ -6,7 +6,6 @@
 #include "inputline.h"
 #include "palette.h"
 #include "screenaccessibility.h"
-#include "screenwatch.h"
 #include "typednumbers.h"
 
 #include <QCloseEvent>
@@ -71,7 +70,6 @@ Screen::Screen(QWidget* parent) : QWidget(parent), graphics_(defaultWindow)
     wakeUp_.setInterval(pollInterval);
     connect(&wakeUp_, &QTimer::timeout, &sleep_, &QEventLoop::quit);
     installAccessibility();
-    new windowing::ScreenWatch(*this, [this] { followScreen(); });
 }
 
 void Screen::PsWINDOW1(float x1, float y1, float x2, float y2)

@@ -3,6 +3,7 @@
 
 #include "displaykeys.h"
 #include "graphics.h"
+#include "screenwatch.h"
 #include "textgrid.h"
 #include "wheelnotches.h"
 
@@ -134,6 +135,7 @@ private:
     bool held_ = false;                 // full screen or maximised when last seen
     QRect normalGeometry_;              // before full screen or maximised
     QRect normalArea_;                  // the screen's available area then
+    windowing::ScreenWatch screenWatch_{*this, [this] { followScreen(); }};
 };
 
 } // namespace screen

@@ -9,8 +9,7 @@
 
 namespace windowing {
 
-ScreenWatch::ScreenWatch(QWidget& window, std::function<void()> changed)
-    : QObject(&window), window_(window), changed_(std::move(changed))
+ScreenWatch::ScreenWatch(QWidget& window, std::function<void()> changed) : window_(window), changed_(std::move(changed))
 {
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this] { changed_(); });
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this] { changed_(); });

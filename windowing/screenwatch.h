@@ -12,7 +12,7 @@ namespace windowing {
 
 // Calls `changed` whenever the screen a window is shown on changes: its size, its
 // available area (a panel), its density, or the window moving to another screen, a
-// screen plugged in or a new primary one.
+// screen plugged in or a new primary one. The window's member: it lives no longer.
 class ScreenWatch : public QObject {
 public:
     ScreenWatch(QWidget& window, std::function<void()> changed);
