@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 
 namespace forms {
 
@@ -83,15 +84,16 @@ void FormDisplay::fitScreen()
 void FormDisplay::followZoom()
 {
     // A drag goes on from the plane's point under the pointer, which the zoom moves away.
-    const bool dragging = dragging_ && form_.isVisible();
-    const QPointF held = toLogical(QPointF(QCursor::pos() - form_.geometry().topLeft()));
+    std::optional<QPointF> grabbed;
+    if (dragging_ && form_.isVisible())
+        grabbed = toLogical(QPointF(QCursor::pos() - form_.geometry().topLeft()));
     if (!sizeIsHeld())
         askForSize(windowing::zoomedSize(form_.clientSize_, programZoom_.factor()));
     fitToWindow();
     if (form_.isVisible() && !sizeIsHeld())
         windowing::keepOnScreen(form_, shown(form_.clientSize_));
-    if (dragging)
-        QCursor::setPos(form_.geometry().topLeft() + (held * zoom_ + origin_).toPoint());
+    if (grabbed)
+        QCursor::setPos(form_.geometry().topLeft() + (*grabbed * zoom_ + origin_).toPoint());
 }
 
 void FormDisplay::askForSize(QSize shown)
