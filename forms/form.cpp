@@ -156,13 +156,14 @@ void Form::closeEvent(QCloseEvent* event)
 
 void Form::mousePressEvent(QMouseEvent* event)
 {
-    display_.setDragging(true);
+    display_.setDragging(event->buttons() != Qt::NoButton);
     const QPointF at = userPoint(event->position());
     Form_MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event)
 {
+    display_.setDragging(event->buttons() != Qt::NoButton); // a release the window never heard of
     const QPointF at = userPoint(event->position());
     Form_MouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
 }
