@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "numbertext.h"
 
+#include "typed_signs.h"
+
 #include <QTest>
 #include <cfloat>
 
@@ -70,16 +72,7 @@ private slots:
             QTest::addRow("full-width %d", int(d))
                 << text({char16_t(u'０' + d), u'．', char16_t(u'０' + d)}) << QString("%1.%1").arg(d).toDouble();
         // Every sign, before the number and before the exponent's digits.
-        for (const auto& [sign, value] : {std::pair{u'+', 1},
-                                          {u'＋', 1},
-                                          {u'-', -1},
-                                          {u'－', -1},
-                                          {u'\u2212', -1},
-                                          {u'ー', -1},
-                                          {u'\u2010', -1},
-                                          {u'\u2011', -1},
-                                          {u'\u2013', -1},
-                                          {u'﹣', -1}}) {
+        for (const auto& [sign, value] : typedsigns::signs) {
             QTest::addRow("U+%04X first", int(sign)) << text({sign, u'２'}) << 2.0 * value;
             QTest::addRow("U+%04X after blanks", int(sign)) << text({u' ', u'\u3000', sign, u'2'}) << 2.0 * value;
             QTest::addRow("U+%04X in the exponent", int(sign))

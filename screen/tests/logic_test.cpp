@@ -4,6 +4,8 @@
 #include "inputline.h"
 #include "textgrid.h"
 
+#include "typed_signs.h"
+
 #include <QTest>
 #include <stdexcept>
 
@@ -56,16 +58,7 @@ private slots:
             QTest::addRow("full-width %d", int(d))
                 << QString("%1,0,0,0,%1").arg(QChar(u'０' + d)) << true << QList<float>{float(d), 0, 0, 0, float(d)};
         // Every sign, before a number, after blanks and before the exponent's digits.
-        for (const auto& [sign, value] : {std::pair{u'+', 1},
-                                          {u'＋', 1},
-                                          {u'-', -1},
-                                          {u'－', -1},
-                                          {u'\u2212', -1},
-                                          {u'ー', -1},
-                                          {u'\u2010', -1},
-                                          {u'\u2011', -1},
-                                          {u'\u2013', -1},
-                                          {u'﹣', -1}})
+        for (const auto& [sign, value] : typedsigns::signs)
             QTest::addRow("U+%04X", int(sign))
                 << QString("s２,0，\u3000s.5,0,５ｅs１").replace(u's', QChar(sign)) << true
                 << QList<float>{2.0f * value, 0, 0.5f * value, 0, value > 0 ? 50.0f : 0.5f};
