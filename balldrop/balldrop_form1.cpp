@@ -90,6 +90,9 @@ Form1::Form1(forms::Application& application)
     connect(&Option5, &forms::OptionButton::Click, this, &Form1::Option5_Click);
     connect(&Option7, &forms::OptionButton::Click, this, &Form1::Option7_Click);
     connect(&Timer1, &forms::Timer::Tick, this, &Form1::Timer1_Timer);
+    for (forms::Frame* frame : {&Frame1, &Frame2, &Frame3})
+        connect(&frame->choices(), &QButtonGroup::buttonToggled, this, &Form1::TellChosenOptions);
+    TellChosenOptions();
 }
 
 void Form1::Form_Load()
@@ -158,6 +161,8 @@ void Form1::Option7_Click()
 
 void Form1::Timer1_Timer()
 {
+    const QString shownSeconds = Label1.Caption();
+    const std::size_t rowsShown = surface().printedTexts().size();
     tickCount = fall::guardedSum(tickCount, 1);
     Label1.setCaption(fall::secondsCaption(tickCount));
     if (Option6.Value())
@@ -177,6 +182,24 @@ void Form1::Timer1_Timer()
         Timer1.setInterval(0);
     else
         Shape1[0].setTop(ballTop);
+    TellTick(shownSeconds, rowsShown);
+}
+
+void Form1::TellTick(const QString& shownSeconds, std::size_t rowsShown)
+{
+    const std::vector<forms::Surface::PrintedText> rows = surface().printedTexts();
+    if (rows.size() > rowsShown)
+        announce(rows.back().text.trimmed());
+    else if (Label1.Caption() != shownSeconds)
+        announce(Label1.Caption().trimmed());
+}
+
+void Form1::TellChosenOptions()
+{
+    QStringList chosen;
+    for (forms::Frame* frame : {&Frame1, &Frame2, &Frame3})
+        chosen << QStringLiteral("%1 %2").arg(frame->title(), frame->choices().checkedButton()->text());
+    setAccessibleDescription(chosen.join(QLatin1Char(' ')));
 }
 
 void Form1::PrintAt(qint16 x, qint16 y, const QString& text)

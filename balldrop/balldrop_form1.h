@@ -59,6 +59,11 @@ private:
     void ClearRows();
     void ShowScale(bool shown);
     void PrintAt(qint16 x, qint16 y, const QString& text);
+    // What a pupil who cannot see the fall hears at a tick: the row printed at it, or else
+    // the new second; nothing when neither is new.
+    void TellTick(const QString& shownSeconds, std::size_t rowsShown);
+    // The window's description, read as it opens: the chosen option of each group.
+    void TellChosenOptions();
 };
 
 } // namespace balldrop

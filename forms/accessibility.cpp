@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
 
+#include "announcer.h"
 #include "controls.h"
 #include "form.h"
 #include "textrow.h"
@@ -19,9 +20,10 @@ namespace {
 const char* const readAsPart = "forms_readAsPart";
 const char* const readsPrintedTexts = "forms_readsPrintedTexts";
 
+// The announcer is no control: a reader meets it only when it speaks.
 bool isReadAlone(const QWidget& control)
 {
-    return !control.property(readAsPart).toBool();
+    return !control.property(readAsPart).toBool() && !qobject_cast<const windowing::Announcer*>(&control);
 }
 
 // One printed text, read as a line of text.
@@ -152,10 +154,146 @@ private:
     QMetaObject::Connection printing_;
 };
 
+// A text box as Qt reads a line edit, but with one run of text attributes over the whole
+// line: Qt 6.4 reports the run at each offset as empty, and Orca then reads the line
+// without its last character ("2." for 2.5, nothing for 0).
+class BoxView : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+public:
+    explicit BoxView(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? box().text() : QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t == QAccessible::Value && !box().isReadOnly())
+            box().setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !box().isReadOnly();
+        state.readOnly = box().isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text
+    QString text(int startOffset, int endOffset) const override
+    {
+        return box().text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(box().text().size()); }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    int cursorPosition() const override { return box().cursorPosition(); }
+    void setCursorPosition(int position) override { box().setCursorPosition(position); }
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (index == 0 && box().hasSelectedText()) {
+            *startOffset = box().selectionStart();
+            *endOffset = box().selectionEnd();
+        }
+    }
+    int selectionCount() const override { return box().hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { box().deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        box().setSelection(startOffset, endOffset - startOffset);
+    }
+    // Each character is placed at the whole box, as a line edit gives no place of its own.
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint& point) const override { return rect().contains(point) ? 0 : -1; }
+    void scrollToSubstring(int startIndex, int) override { box().setCursorPosition(startIndex); }
+
+    // Editing, as typing would
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        if (box().isReadOnly())
+            return;
+        QString now = box().text();
+        now.replace(startOffset, endOffset - startOffset, text);
+        box().setText(now);
+    }
+
+private:
+    TextBox& box() const { return *static_cast<TextBox*>(widget()); }
+};
+
+// An option button as Qt reads one, but not labelled by its frame: a reader that enters
+// the frame reads the frame's name, and then read it again as the option's group.
+class OptionView : public QAccessibleWidget {
+public:
+    explicit OptionView(OptionButton* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && option().accessibleName().isEmpty())
+            return option().text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = option().isChecked();
+        return state;
+    }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(option().parentWidget());
+        related.removeIf([frame](const auto& relation) {
+            return relation.first == frame && relation.second == QAccessible::Label;
+        });
+        return related;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() || action == toggleAction())
+            option().click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    OptionButton& option() const { return *static_cast<OptionButton*>(widget()); }
+};
+
 QAccessibleInterface* readersView(const QString&, QObject* object)
 {
+    if (auto* option = qobject_cast<OptionButton*>(object))
+        return new OptionView(option);
     if (auto* form = qobject_cast<Form*>(object))
         return new FormView(form);
+    if (auto* box = qobject_cast<TextBox*>(object))
+        return new BoxView(box);
     if (auto* picture = qobject_cast<PictureBox*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     return nullptr;
@@ -187,6 +325,12 @@ private:
         QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
         QAccessible::updateAccessibility(&gone);
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+        // Qt's cache of accessible objects follows each object it holds by a connection
+        // to its destroyed(), and leaves that connection in place when the object is
+        // deleted: one more at every showing, which memory never gets back. Nothing
+        // else follows a control's end by that signal, so all go, and the new object
+        // makes the one it needs.
+        QObject::disconnect(&control, &QObject::destroyed, nullptr, nullptr);
         QAccessibleEvent created(&control, QAccessible::ObjectCreated); // made anew, with an id not used before
         QAccessible::updateAccessibility(&created);
     }

@@ -470,9 +470,14 @@ OptionButton::OptionButton(Frame& frame, const QString& name, const Twips& where
     setUp(name, caption);
     useZoomedStyle(*this);
     frame.choices().addButton(this);
-    connect(this, &QRadioButton::toggled, this, [this](bool chosen) {
-        if (chosen)
-            emit Click();
+    connect(this, &QRadioButton::toggled, this, [this, &frame](bool chosen) {
+        if (!chosen)
+            return;
+        // Tab reaches a group at its chosen option, as a screen reader expects, and the
+        // arrows move within it; Qt would keep the first option the group ever focused.
+        for (QAbstractButton* option : frame.choices().buttons())
+            option->setFocusPolicy(option == this ? Qt::StrongFocus : Qt::ClickFocus);
+        emit Click();
     });
 }
 

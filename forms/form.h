@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "announcer.h"
 #include "colors.h"
 #include "fonts.h"
 #include "formdisplay.h"
@@ -45,6 +46,8 @@ public:
     void Unload();     // runs the Unload step and closes; the program ends with the last window
     bool isLoaded() const { return loaded_; }
     int outerWidthTwips() const; // with the frame, as wide as at 100 % (QWidget::width is in pixels, zoomed)
+    // Has a screen reader speak `words` at once, wherever the focus is (windowing::Announcer).
+    void announce(const QString& words) { announcer_.announce(words); }
 
     // The surface's drawing statements, for the window's handlers
     void Scale(double x1, double y1, double x2, double y2) { surface_.Scale(x1, y1, x2, y2); }
@@ -121,6 +124,7 @@ private:
     void setClient(QSize client); // a new client area is a size change
 
     Application& application_;
+    windowing::Announcer announcer_{*this};
     bool loaded_ = false;
     bool unloading_ = false;
     bool shownOnce_ = false;

@@ -24,6 +24,7 @@ Form1::Form1(forms::Application& application, Windows& windows)
     StyleFormula(Label2, Label3, QStringLiteral("y イコール x の2乗"));
     StyleFormula(Label4, Label5, QStringLiteral("y イコール x の2乗 プラス b"));
     ConnectStepper(Command1, Text1, Command2, QStringLiteral("b"));
+    setAccessibleName(QStringLiteral("y イコール x の2乗 プラス b のグラフ"));
     FinishLayout({120, 1920, 2295, 495}, {120, 3600, 2295, 495});
     forms::setFocusOrder({&Text1, &Check1, &Check2, &Command1, &Command2, &Command7});
 }

@@ -25,6 +25,7 @@ Form2::Form2(forms::Application& application, Windows& windows)
     StyleFormula(Label2, Label3, QStringLiteral("y イコール x の2乗"));
     StyleFormula(Label4, Label5, QStringLiteral("y イコール かっこ x マイナス b かっこ閉じ の2乗"));
     ConnectStepper(Command1, Text1, Command2, QStringLiteral("b"));
+    setAccessibleName(QStringLiteral("y イコール かっこ x マイナス b かっこ閉じ の2乗 のグラフ"));
     FinishLayout({480, 1800, 2415, 495}, {480, 3360, 2415, 495});
     forms::setFocusOrder({&Check1, &Text1, &Command1, &Command2, &Check2, &Command7});
 }

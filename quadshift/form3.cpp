@@ -53,6 +53,9 @@ Form3::Form3(forms::Application& application, Windows& windows)
     forms::readFormulaAs(Label2, Label3, QStringLiteral("y イコール x の2乗"));
     forms::readFormulaAs(Label5, Label4, QStringLiteral("y イコール x の2乗 プラス 3 と比較する"));
     forms::readFormulaAs(Label6, Label7, QStringLiteral("y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する"));
+    // Read by what the lesson is, not by the caption; the question as the window opens.
+    setAccessibleName(QStringLiteral("放物線の平行移動"));
+    setAccessibleDescription(QStringLiteral("y イコール x の2乗 と何を比較しますか"));
     Check1.setAccessibleName(Label5.accessibleName());
     Check2.setAccessibleName(Label6.accessibleName());
     Command1.setFlatColor(paleGreen);
@@ -99,6 +102,7 @@ void Form3::ChooseRow(Row row)
     other.box.setValue(0);
     forms::fillBackground(other.box, Qt::white);
     forms::fillBackground(other.label, Qt::white);
+    announce(QStringLiteral("選んだのは %1").arg(chosen.box.accessibleName()));
 }
 
 void Form3::Command1_Click()

@@ -29,6 +29,7 @@ Form4::Form4(forms::Application& application, Windows& windows)
     StyleFormula(Label4, Label5, QStringLiteral("y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q"));
     ConnectStepper(Command1, Text1, Command2, QStringLiteral("p"));
     ConnectStepper(Command6, Text4, Command5, QStringLiteral("q"));
+    setAccessibleName(QStringLiteral("y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q のグラフ"));
     FinishLayout({120, 1800, 2415, 495}, {120, 3600, 2415, 495});
     forms::setFocusOrder({&Command7, &Check1, &Command1, &Text1, &Command2, &Check2, &Text4, &Command5, &Command6});
 }

@@ -76,9 +76,10 @@ void GraphWindow::ConnectStepper(forms::CommandButton& up, forms::TextBox& box, 
     }
     box.onStepKeys([&up, &down](int step) { (step > 0 ? up : down).click(); });
     forms::onWheelNotches({&box, &up, &down}, [&up, &down](int notch) { (notch > 0 ? up : down).click(); });
-    connect(&box, &forms::TextBox::Enter, this, [this] {
+    connect(&box, &forms::TextBox::Enter, this, [this, &box] {
         Cls();
         DrawParabolas();
+        TellValue(box);
     });
 }
 
@@ -250,6 +251,12 @@ void GraphWindow::StepValue(forms::TextBox& box, double step)
         box.selectWhole(); // typing replaces the stepped value, as in a spin box
     Cls();
     DrawParabolas();
+    TellValue(box);
+}
+
+void GraphWindow::TellValue(const forms::TextBox& box)
+{
+    announce(QStringLiteral("%1 は %2").arg(box.accessibleName(), box.text()));
 }
 
 void GraphWindow::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double x, double y)

@@ -72,6 +72,8 @@ protected:
                         const QString& letter);
     // The press of a stepper button: steps the box's value and draws both parabolas anew.
     void StepValue(forms::TextBox& box, double step);
+    // Has a screen reader say the box's value, "b は 1.5", wherever the focus is.
+    void TellValue(const forms::TextBox& box);
     // Puts the graph switches at their places, ticked and hidden, and the buttons, boxes
     // and switches over the labels.
     void FinishLayout(const forms::Twips& check1, const forms::Twips& check2);

@@ -109,6 +109,7 @@ void Screen::PsLOCATE(int column, int row)
 void Screen::PsPRINTs(const QString& text)
 {
     text_.print(text, textColour_);
+    untold_ << text;
 }
 
 void Screen::PsPRINT5()
@@ -126,6 +127,8 @@ void Screen::PsINPUTs(const QString& prompt)
 {
     promptStart_ = text_.cursor();
     text_.print(prompt, textColour_);
+    prompt_ = prompt;
+    untold_ << prompt;
     update(); // readers are told of the prompt with the line read after it
 }
 
@@ -155,6 +158,8 @@ void Screen::PsINPUT(std::initializer_list<std::reference_wrapper<float>> variab
                 break;
             }
             ++lineReadings_;
+            tell(QStringLiteral("「%1」は受け付けられません。").arg(line));
+            tell(prompt_);
             line.clear();
             rewriteInput(start, line);
         } else if (key == u'\b') {
@@ -210,6 +215,7 @@ QChar Screen::nextKey()
 
 void Screen::awaitKey()
 {
+    tellUntold();
     emit waitingForKey();
     if (keys_.isEmpty() && !closed_) {
         wakeUp_.start();
@@ -218,6 +224,14 @@ void Screen::awaitKey()
     }
     if (closed_)
         throw ProgramEnd{};
+}
+
+void Screen::tellUntold()
+{
+    if (untold_.isEmpty())
+        return;
+    announcer_.announce(untold_.join(u' '));
+    untold_.clear();
 }
 
 void Screen::PsLINE(float x1, float y1, float x2, float y2, int colour)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "announcer.h"
 #include "displaykeys.h"
 #include "graphics.h"
 #include "screenwatch.h"
@@ -9,6 +10,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -57,6 +59,10 @@ public:
     void PsSYMBOL40(float x, float y, const QString& text, float scaleX, float scaleY, int colour);
     [[noreturn]] void PsEND();
     void PbCheckTrapMsg();
+
+    // Has a screen reader speak `words`, after what was printed before them, when the
+    // program next waits for a key or a line (windowing::Announcer).
+    void tell(const QString& words) { untold_ << words; }
 
     const TextGrid& textLayer() const { return text_; }
     const GraphicsLayer& graphicsLayer() const { return graphics_; }
@@ -114,16 +120,21 @@ private:
     // Where the cell at the column and row lies in the window.
     QRectF cellArea(QPoint cell) const;
     void awaitKey();
+    // Speaks what was printed and told since the program last waited.
+    void tellUntold();
     QChar nextKey();
     // Erases what the line shows from `start` to the cursor and shows `line` instead.
     void rewriteInput(QPoint start, const QString& line);
 
+    windowing::Announcer announcer_{*this};
+    QStringList untold_;
     GraphicsLayer graphics_;
     TextGrid text_;
     int textColour_ = 7;
     int background_ = 0;
     bool readingLine_ = false; // shows the caret
     QPoint promptStart_;
+    QString prompt_;
     int lineReadings_ = 0;
     QString keys_;
     QString composition_; // what the input method is composing, shown at the cursor

@@ -290,6 +290,7 @@ void describeDrawing(Screen& screen, const QString& sentence)
 {
     const QString before = screen.accessibleDescription();
     screen.setAccessibleDescription(before.isEmpty() ? sentence : before + u'\n' + sentence);
+    screen.tell(sentence);
 }
 
 } // namespace screen

@@ -24,15 +24,16 @@ class KeysTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void opensOnItsFirstControlMarked()
+    // On the first group's chosen option, not its first one.
+    void opensOnItsFirstChosenOptionMarked()
     {
         forms::Application application;
         Form1 form(application);
         form.ShowWindow();
         QApplication::setActiveWindow(&form);
-        QCOMPARE(QApplication::focusWidget(), &form.Option1);
+        QCOMPARE(QApplication::focusWidget(), &form.Option2);
         const QImage frame = form.Frame1.grab().toImage();
-        const QRect place = form.Option1.geometry();
+        const QRect place = form.Option2.geometry();
         const QColor mark = frame.pixelColor(place.right(), place.center().y());
         QVERIFY2(legibility::contrast(mark, forms::bgrColor(0x00FFC0C0)) >= 3, qPrintable(mark.name()));
     }

@@ -64,7 +64,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("objects");
-        QTest::newRow("Form3") << "Form3" << QStringList{"Window Index0 ver.Tovanel",
+        QTest::newRow("Form3") << "Form3" << QStringList{"Window 放物線の平行移動",
                                                          "StaticText y イコール x の2乗",
                                                          "StaticText と何を比較しますか",
                                                          "CheckBox " + firstRow,
@@ -74,7 +74,7 @@ private slots:
                                                          "StaticText " + secondRow,
                                                          "Button 発展"};
         QTest::newRow("Form1") << "Form1"
-                               << QStringList{"Window y=ax^2+b ver.Tovanel",
+                               << QStringList{"Window y イコール x の2乗 プラス b のグラフ",
                                               "StaticText グラフの比較",
                                               "Button タイトルに戻る",
                                               "StaticText y イコール x の2乗",
@@ -85,7 +85,7 @@ private slots:
                                               "Button b を 0.5 減らす",
                                               "CheckBox グラフをかく"};
         QTest::newRow("Form2") << "Form2"
-                               << QStringList{"Window y=(x-b)^2 ver.Tovanel",
+                               << QStringList{"Window y イコール かっこ x マイナス b かっこ閉じ の2乗 のグラフ",
                                               "StaticText グラフの比較",
                                               "Button タイトルに戻る",
                                               "StaticText y イコール x の2乗",
@@ -98,7 +98,7 @@ private slots:
         QTest::newRow("Form4")
             << "Form4"
             << QStringList{
-                   "Window Form4",           "StaticText グラフの比較",
+                   "Window y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q のグラフ",           "StaticText グラフの比較",
                    "Button タイトルに戻る",  "StaticText y イコール x の2乗",
                    "CheckBox グラフをかく",  "Button p を 0.5 増やす",
                    "Button q を 0.5 増やす", "StaticText y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q",

@@ -8,10 +8,10 @@ from atspi_tree import (CachingReader, EventLog, children, do_action, find, find
                         text, wait_for)
 from program_case import ProgramCase, main
 
-TITLE = 'Index0 ver.Tovanel'
+TITLE = '放物線の平行移動'
 FIRST_CHOICE = 'y イコール x の2乗 プラス 3 と比較する'
 SECOND_CHOICE = 'y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する'
-FIRST_GRAPH = 'y=ax^2+b ver.Tovanel'
+FIRST_GRAPH = 'y イコール x の2乗 プラス b のグラフ'
 
 
 def window(app, name):
@@ -80,7 +80,7 @@ class Quadshift(ProgramCase):
                          [(FIRST_CHOICE, 0), (SECOND_CHOICE, 1)])
         self.assertEqual(['checked' in states(box) for box in (first, second)], [False, True])
         do_action(find(title, 'push button', 'スタート'), 'Press')
-        find(self.app, 'frame', 'y=(x-b)^2 ver.Tovanel')
+        find(self.app, 'frame', 'y イコール かっこ x マイナス b かっこ閉じ の2乗 のグラフ')
 
     def test_back_to_title_shows_the_advanced_button(self):
         graph = self.start_first_choice()

@@ -1,0 +1,54 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""What Orca says to a pupil who uses balldrop by keyboard alone."""
+
+import time
+
+from speaking_desktop import SpeechCase, main
+
+
+class Balldrop(SpeechCase):
+    def watch_fall(self, keys, seconds=9):
+        """Types keys and returns each utterance of the fall with when it came, in seconds
+        after the keys."""
+        mark = self.desktop.mark()
+        start = time.monotonic()
+        self.desktop.keys(*keys)
+        heard = []
+        while time.monotonic() - start < seconds:
+            for line in self.desktop.since(mark + len(heard)):
+                heard.append((line, time.monotonic() - start))
+            time.sleep(0.02)
+        return heard
+
+    def test_options_told_on_opening_and_each_second_and_row_of_a_fall(self):
+        said = self.start_program('ラジオボタン')
+        # Each group's name once, as the focus enters it.
+        self.assertEqual(said[-5:], ['4 ドット 関数 カッコ r ドット Salvi カッコトジ フレーム',
+                                     '目盛り なし データ表示 なし ボールの跡 残さない',
+                                     '目盛り パネル', 'なし', 'selected ラジオボタン'])
+        self.assertEqual(self.step(['Tab'], 'selected ラジオボタン'),
+                         ['データ表示 パネル', 'なし', 'selected ラジオボタン'])
+        self.assertIn('前半のみ', self.step(['Up'], 'selected ラジオボタン'))
+        self.assertIn('すべて', self.step(['Up'], 'selected ラジオボタン'))
+        self.step(['Tab', 'Tab'], 'ボール落下 カッコ 1秒毎 カッコトジ プッシュボタン')
+        heard = self.watch_fall(['space'])
+        # Printed "3秒 45ｍ"; speech-dispatcher reads the full-width letter as its plain one.
+        rows = ['0秒 0m'] + [f'{t}秒 {5 * t * t}m' for t in range(1, 8)]
+        self.assertEqual([line for line, _ in heard], ['通知 ' + row for row in rows])
+        # As they are printed, a second apart: none waits behind another.
+        times = [when for _, when in heard]
+        for earlier, later in zip(times, times[1:]):
+            self.assertGreater(later - earlier, 0.6, heard)
+        # Every second, rows or not.
+        self.step(['shift+Tab', 'shift+Tab'], 'selected ラジオボタン')
+        self.step(['Down'], '前半のみ')
+        self.step(['Down'], 'なし')
+        self.step(['Tab', 'Tab'], 'ボール落下 カッコ 1秒毎 カッコトジ プッシュボタン')
+        self.step(['Tab'], 'ボール落下 カッコ 2秒毎 カッコトジ プッシュボタン')
+        heard = self.watch_fall(['space'])
+        self.assertEqual([line for line, _ in heard], [f'通知 {t}秒' for t in range(8)])
+
+
+if __name__ == '__main__':
+    main()

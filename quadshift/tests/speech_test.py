@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""What Orca says to a pupil who uses quadshift by keyboard alone."""
+
+import re
+import time
+
+import atspi_tree
+from speaking_desktop import SpeechCase, main
+
+FIRST_ROW = 'y イコール x の2乗 プラス 3 と比較する'
+SECOND_ROW = 'y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する'
+
+
+class Quadshift(SpeechCase):
+    def open_first_graph(self, choosing_rows=True):
+        said = self.start_program('チェックボックス')
+        self.assertEqual(said[-3:], ['放物線の平行移動 フレーム', 'y イコール x の2乗 と何を比較しますか',
+                                     FIRST_ROW + ' チェックボックス not checked'])
+        self.assertSaysOnce(['space'], '通知 選んだのは ' + FIRST_ROW)
+        self.step(['Tab'], 'チェックボックス')
+        if not choosing_rows:
+            self.step(['Tab'], 'スタート')
+            self.step(['space'], '^0$')
+            return
+        self.assertSaysOnce(['space'], '通知 選んだのは ' + SECOND_ROW)
+        # Unticking the chosen row chooses the other one.
+        self.assertSaysOnce(['space'], '通知 選んだのは ' + FIRST_ROW)
+        self.step(['Tab'], 'スタート')
+        said = self.step(['space'], '^0$')
+        self.assertEqual(said[-3:], ['y イコール x の2乗 プラス b のグラフ フレーム', 'b テキスト', '0'])
+
+    def test_each_step_of_b_is_spoken_once_where_the_focus_is(self):
+        self.open_first_graph()
+        # In the box
+        self.assertSaysOnce(['Up'], '通知 b は 0 .5')
+        self.assertSaysOnce(['Prior'], '通知 b は 1')
+        self.assertSaysOnce(['Down'], '通知 b は 0 .5')
+        self.assertSaysOnce(['Next'], '通知 b は 0')
+        self.assertSaysOnce(['Next'], '通知 b は マイナス 0 .5')
+        # Orca's review keys reach Orca and step nothing.
+        self.assertSaysNothingLike(['KP_Up', 'KP_Down', 'KP_Prior', 'KP_Next'], '通知')
+        self.assertSaysOnce(['Up'], '通知 b は 0')
+        # A typed value, drawn by Return, and the box read whole when it gets the focus.
+        for typed, heard in [('2.5', '2 .5'), ('-1', 'マイナス 1'), ('10.5', '10 .5')]:
+            self.desktop.keys('ctrl+a')
+            self.desktop.type_text(typed)
+            self.assertSaysOnce(['Return'], '通知 b は ' + heard)
+            self.step(['Tab'], 'プッシュボタン')
+            said = self.step(['shift+Tab'], '^' + heard + ' selected$')
+            self.assertIn('b テキスト', said)
+        # The buttons, by Space and Return, with the focus staying on them.
+        self.step(['Tab'], 'b を 0 .5 増やす プッシュボタン')
+        said = self.assertSaysOnce(['space'], '通知 b は 11')
+        self.assertEqual(said, ['通知 b は 11'])
+        self.assertSaysOnce(['Return'], '通知 b は 11 .5')
+        self.step(['Tab'], 'b を 0 .5 減らす プッシュボタン')
+        self.assertSaysOnce(['space'], '通知 b は 11')
+
+    def test_the_advanced_window_tells_p_and_q_held_and_wheeled(self):
+        self.open_first_graph(choosing_rows=False)
+        self.step(['shift+Tab'], 'タイトルに戻る プッシュボタン')
+        # The title window reads itself again, not the last thing it told.
+        self.assertEqual(self.step(['space'], 'スタート プッシュボタン'),
+                         ['放物線の平行移動 フレーム', 'y イコール x の2乗 と何を比較しますか', 'スタート プッシュボタン'])
+        self.step(['Tab'], '発展 プッシュボタン')
+        said = self.step(['space'], 'タイトルに戻る プッシュボタン')
+        self.assertIn('y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q のグラフ フレーム', said)
+        self.step(['Tab'], 'p を 0 .5 増やす プッシュボタン')
+        self.assertSaysOnce(['space'], '通知 p は 0 .5')
+        self.step(['Tab'], '^0 .5 selected$')
+        self.assertSaysOnce(['Down'], '通知 p は 0')
+        self.step(['Tab', 'Tab'], '^0 selected$')
+        self.assertSaysOnce(['Up'], '通知 q は 0 .5')
+        # A held ▲ of q repeats every 100 ms, faster than speech: the values told only
+        # rise, none is an old one (Orca, reading a notification late, may say the newest
+        # twice), and the last is the value the box holds.
+        app = atspi_tree.application(self.process.pid)
+        self.desktop.point_at(atspi_tree.find(app, 'push button', 'q を 0.5 増やす'))
+        mark = self.desktop.mark()
+        self.desktop.xdotool('mousedown', '1')
+        time.sleep(1.2)
+        self.desktop.xdotool('mouseup', '1')
+        self.desktop.quiet(0.8)
+        told = [line for line in self.desktop.since(mark) if line.startswith('通知')]
+        steps = [float(re.sub(r' \.', '.', line.split(' は ')[1])) for line in told]
+        self.assertGreaterEqual(len(set(steps)), 4, told)
+        self.assertEqual(steps, sorted(steps), told)
+        top = float(atspi_tree.text(atspi_tree.find(app, 'text', 'q')))
+        self.assertGreaterEqual(top, 3, told)
+        self.assertEqual(steps[-1], top, told)
+        # A wheel notch over the stepper steps once, down.
+        mark = self.desktop.mark()
+        self.desktop.xdotool('click', '5')
+        heard = str(top - 0.5).replace('.0', '').replace('.', ' .')
+        self.desktop.wait_for_speech(mark, '^通知 q は ' + re.escape(heard) + '$')
+        self.desktop.quiet(0.8)
+        self.assertEqual([line for line in self.desktop.since(mark) if line.startswith('通知')],
+                         ['通知 q は ' + heard])
+
+
+if __name__ == '__main__':
+    main()
