@@ -21,14 +21,15 @@ class Quadshift(SpeechCase):
         self.step(['Tab'], 'チェックボックス')
         if not choosing_rows:
             self.step(['Tab'], 'スタート')
-            self.step(['space'], '^0$')
+            self.step(['space'], '^0 selected$')
             return
         self.assertSaysOnce(['space'], '通知 選んだのは ' + SECOND_ROW)
         # Unticking the chosen row chooses the other one.
         self.assertSaysOnce(['space'], '通知 選んだのは ' + FIRST_ROW)
         self.step(['Tab'], 'スタート')
-        said = self.step(['space'], '^0$')
-        self.assertEqual(said[-3:], ['y イコール x の2乗 プラス b のグラフ フレーム', 'b テキスト', '0'])
+        said = self.step(['space'], '^0 selected$')
+        self.assertIn('y イコール x の2乗 プラス b のグラフ フレーム', said)
+        self.assertEqual(said[-2:], ['b テキスト', '0 selected'])
 
     def test_each_step_of_b_is_spoken_once_where_the_focus_is(self):
         self.open_first_graph()
