@@ -60,7 +60,8 @@ void Announcer::announce(const QString& words)
 
 void Announcer::speak()
 {
-    unspoken_ = QGuiApplication::focusWindow() != window()->windowHandle() || !window()->windowHandle();
+    const QWindow* shown = window()->windowHandle();
+    unspoken_ = !shown || QGuiApplication::focusWindow() != shown;
     if (unspoken_)
         return;
     // The reader speaks a notification when it becomes showing. Hidden again at once,
