@@ -5,6 +5,8 @@
 #include "application.h"
 #include "fall.h"
 
+#include <QAction>
+
 namespace balldrop {
 
 using forms::FontSpec;
@@ -30,6 +32,11 @@ constexpr int tickStep = scaleMetresPerTick * fall::twipsPerMetre;
 constexpr int scaleZeroTop = 900;
 constexpr int scaleBottom = scaleZeroTop + scaleTicks * tickStep + 150; // the vertical line's lower end
 constexpr int clientHeight = scaleBottom + 290;
+
+const QString pausedWords = QStringLiteral("一時停止");
+const QString resumedWords = QStringLiteral("再開");
+const QString normalSpeedWords = QStringLiteral("ふつうの速さ");
+const QString halfSpeedWords = QStringLiteral("半分の速さ");
 
 } // namespace
 
@@ -93,6 +100,21 @@ Form1::Form1(forms::Application& application)
     for (forms::Frame* frame : {&Frame1, &Frame2, &Frame3})
         connect(&frame->choices(), &QButtonGroup::buttonToggled, this, &Form1::TellChosenOptions);
     TellChosenOptions();
+    // No control takes these keys: the buttons have no access keys, and the option
+    // buttons move with the arrow keys. A held step key steps on; a held toggle acts once.
+    AddKey({Qt::Key_P, Qt::Key_Pause}, &Form1::PauseOrResume, false);
+    AddKey({Qt::Key_Period}, &Form1::StepPausedFall, true);
+    AddKey({Qt::Key_H}, &Form1::SwitchSpeed, false);
+}
+
+void Form1::AddKey(const QList<QKeySequence>& keys, void (Form1::*handler)(), bool repeats)
+{
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setAutoRepeat(repeats);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
 }
 
 void Form1::Form_Load()
@@ -121,7 +143,8 @@ void Form1::Command1_Click()
 
 void Form1::StartFall(qint16 every)
 {
-    Timer1.setInterval(fall::tickMilliseconds);
+    Timer1.setEnabled(true); // a new fall is never held
+    Timer1.setInterval(TickInterval());
     Option2_Click();
     Option4_Click();
     Option7_Click();
@@ -200,6 +223,43 @@ void Form1::TellChosenOptions()
     for (forms::Frame* frame : {&Frame1, &Frame2, &Frame3})
         chosen << QStringLiteral("%1 %2").arg(frame->title(), frame->choices().checkedButton()->text());
     setAccessibleDescription(chosen.join(QLatin1Char(' ')));
+}
+
+int Form1::TickInterval() const
+{
+    return slowMotion_ ? fall::slowTickMilliseconds : fall::tickMilliseconds;
+}
+
+void Form1::PauseOrResume()
+{
+    if (isPaused()) {
+        Timer1.setEnabled(true);
+        announce(resumedWords);
+    } else if (Timer1.Interval() != 0) {
+        Timer1.setEnabled(false);
+        announce(pausedWords);
+    }
+}
+
+void Form1::StepPausedFall()
+{
+    if (!isPaused())
+        return;
+    // The row the tick prints, which begins with its second, or else the tick's time.
+    const std::size_t rowsShown = surface().printedTexts().size();
+    Timer1_Timer();
+    const std::vector<forms::Surface::PrintedText> rows = surface().printedTexts();
+    announce(rows.size() > rowsShown ? rows.back().text.trimmed() : fall::tickTimeText(tickCount));
+    if (Timer1.Interval() == 0)
+        Timer1.setEnabled(true); // the fall is over: nothing is held any more
+}
+
+void Form1::SwitchSpeed()
+{
+    slowMotion_ = !slowMotion_;
+    if (Timer1.Interval() != 0)
+        Timer1.setInterval(TickInterval());
+    announce(slowMotion_ ? halfSpeedWords : normalSpeedWords);
 }
 
 void Form1::PrintAt(qint16 x, qint16 y, const QString& text)

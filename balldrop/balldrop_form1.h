@@ -51,6 +51,15 @@ public:
     void Option7_Click();
     void Timer1_Timer();
 
+    // A teacher's hold on a fall, by keys that work wherever the focus is: P or Pause
+    // holds a falling ball and lets it go on, "." moves a held fall on by one tick, and H
+    // switches between the normal pace and half of it, for this fall and the next.
+    void PauseOrResume();
+    void StepPausedFall();
+    void SwitchSpeed();
+    bool isPaused() const { return !Timer1.Enabled(); }
+    bool isSlowMotion() const { return slowMotion_; }
+
 protected:
     void Form_Load() override;
 
@@ -64,6 +73,10 @@ private:
     void TellTick(const QString& shownSeconds, std::size_t rowsShown);
     // The window's description, read as it opens: the chosen option of each group.
     void TellChosenOptions();
+    void AddKey(const QList<QKeySequence>& keys, void (Form1::*handler)(), bool repeats);
+    int TickInterval() const;
+
+    bool slowMotion_ = false;
 };
 
 } // namespace balldrop

@@ -75,6 +75,11 @@ QString dataRowText(qint16 tickCount)
     return forms::paddedNumberText(wholeSeconds(tickCount)) + second + forms::paddedNumberText(metres) + metre;
 }
 
+QString tickTimeText(qint16 tickCount)
+{
+    return QString::number(double(tickCount) / ticksPerSecond) + second;
+}
+
 } // namespace fall
 
 } // namespace balldrop

@@ -44,6 +44,9 @@ static_assert(lesson.isWhole(), "a tick must last whole milliseconds and put the
 
 constexpr int ticksPerSecond = lesson.ticksPerSecond;
 constexpr int tickMilliseconds = lesson.tickMilliseconds();
+// Slow motion shows the same ticks at half the pace.
+constexpr int slowMotionFactor = 2;
+constexpr int slowTickMilliseconds = slowMotionFactor * tickMilliseconds;
 constexpr int twipsPerMetre = lesson.twipsPerMetre;
 constexpr int twipsPerTickSquared = lesson.dropTwips(1);
 
@@ -71,6 +74,7 @@ qint16 trailIndex(qint16 tickCount);
 QString secondsCaption(qint16 tickCount); // " 3秒"
 QString zeroRowText();                    // " 0秒 0ｍ"
 QString dataRowText(qint16 tickCount);    // " 3秒 45ｍ"
+QString tickTimeText(qint16 tickCount);   // "3.2秒": the fall's time at a tick, to the tick
 
 } // namespace fall
 

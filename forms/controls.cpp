@@ -520,7 +520,20 @@ Timer::Timer(QObject* owner, const QString& name) : QObject(owner)
 void Timer::setInterval(int milliseconds)
 {
     interval_ = qMax(0, milliseconds);
-    if (interval_ == 0)
+    restart();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    restart();
+}
+
+void Timer::restart()
+{
+    if (interval_ == 0 || !enabled_)
         timer_.stop();
     else
         timer_.start(interval_);

@@ -200,14 +200,21 @@ public:
 
     void setInterval(int milliseconds);
     int Interval() const { return interval_; }
+    // A timer that is not enabled keeps its interval and does not tick; enabled again, its
+    // next tick comes a whole interval later.
+    void setEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
     bool isTicking() const { return timer_.isActive(); }
 
 signals:
     void Tick();
 
 private:
+    void restart();
+
     QTimer timer_;
     int interval_ = 0;
+    bool enabled_ = true;
 };
 
 } // namespace forms

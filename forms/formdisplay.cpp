@@ -4,10 +4,13 @@
 #include "application.h"
 #include "form.h"
 #include "laidout.h"
+#include "picturecopy.h"
 #include "screenfit.h"
+#include "windowless.h"
 #include "zoomsteps.h"
 
 #include <QCursor>
+#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <optional>
@@ -29,6 +32,30 @@ FormDisplay::FormDisplay(Form& form, Zoom& zoom)
       })
 {
     QObject::connect(&zoom, &Zoom::changed, &form, [this] { followZoom(); });
+    windowing::addPictureCopyKey(form, form.announcer_, [this] { return picture(windowing::pictureCopyScale); });
+}
+
+QImage FormDisplay::picture(double scale)
+{
+    const QSize client = form_.clientSize_;
+    QImage image(windowing::zoomedSize(client, scale), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    form_.surface_.draw(painter, QRect(QPoint(0, 0), client));
+    for (const auto& control : form_.windowless_) {
+        if (control->isVisible())
+            control->paint(painter);
+    }
+    // The child widgets are laid out at the window's zoom: drawn through a painter that
+    // takes them from there to the picture's scale.
+    painter.resetTransform();
+    painter.scale(scale / zoom_, scale / zoom_);
+    for (QObject* object : form_.children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child && !child->isWindow() && child->isVisibleTo(&form_))
+            child->render(&painter, child->pos() - origin_, QRegion(), QWidget::DrawChildren);
+    }
+    return image;
 }
 
 QSize FormDisplay::shown(QSize client) const

@@ -4,6 +4,7 @@
 #include "displaykeys.h"
 #include "screenwatch.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -51,6 +52,11 @@ public:
     void followWindowState();
     // A mouse button is held down in the window: a zoom keeps the grabbed point under the pointer.
     void setDragging(bool dragging) { dragging_ = dragging; }
+
+    // The client area drawn afresh at `scale` times its laid-out size, whatever the zoom:
+    // the surface, the windowless controls and the child widgets as they look at that
+    // size. Ctrl+Shift+C puts it on the clipboard at twice the size.
+    QImage picture(double scale);
 
     QRect toWidget(const QRect& logical) const;
     QRect toLogical(const QRect& widget) const;

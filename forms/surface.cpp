@@ -176,6 +176,11 @@ void Surface::Cls()
 void Surface::paint(QPainter& painter, const QRect& area)
 {
     unpainted_ = QRect();
+    draw(painter, area);
+}
+
+void Surface::draw(QPainter& painter, const QRect& area)
+{
     painter.fillRect(area, backColor_);
     // Dots and lines along an axis go on whole device pixels, the rest is drawn zoomed.
     const DeviceGrid grid(painter);

@@ -67,6 +67,8 @@ public:
     // Paints the background and every item that reaches into `area` (logical pixels), with
     // the painter's zoom and pixel density.
     void paint(QPainter& painter, const QRect& area);
+    // The same for a picture of the window, which is no repaint of it.
+    void draw(QPainter& painter, const QRect& area);
     // The printed texts that reach into the client area, in the order they were printed
     // (persistent ones first, as they are painted).
     std::vector<PrintedText> printedTexts() const;

@@ -29,7 +29,7 @@ GraphicsLayer::GraphicsLayer(const QRectF& window) : window_(window), background
 void GraphicsLayer::setWindow(const QRectF& window)
 {
     window_ = window;
-    redraw();
+    drawAll(picture_);
 }
 
 qreal GraphicsLayer::columnWidth() const
@@ -76,28 +76,36 @@ const QImage& GraphicsLayer::picture(const QSize& size, qreal devicePixelRatio)
     if (picture_.size() != pixels || picture_.devicePixelRatio() != devicePixelRatio) {
         picture_ = QImage(pixels, QImage::Format_RGB32);
         picture_.setDevicePixelRatio(devicePixelRatio);
-        redraw();
+        drawAll(picture_);
     }
     return picture_;
 }
 
-void GraphicsLayer::redraw()
+QImage GraphicsLayer::pictureCopy(const QSize& size, qreal devicePixelRatio) const
 {
-    if (picture_.isNull())
-        return;
-    picture_.fill(background_);
-    QPainter painter(&picture_);
-    for (const Shape& shape : shapes_)
-        draw(painter, shape);
+    QImage copy((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+    copy.setDevicePixelRatio(devicePixelRatio);
+    drawAll(copy);
+    return copy;
 }
 
-void GraphicsLayer::draw(QPainter& painter, const Shape& shape) const
+void GraphicsLayer::drawAll(QImage& target) const
 {
-    const QSizeF size = picture_.deviceIndependentSize();
+    if (target.isNull())
+        return;
+    target.fill(background_);
+    QPainter painter(&target);
+    for (const Shape& shape : shapes_)
+        draw(painter, shape, target);
+}
+
+void GraphicsLayer::draw(QPainter& painter, const Shape& shape, const QImage& target) const
+{
+    const QSizeF size = target.deviceIndependentSize();
     const QTransform toPicture = windowToPicture(window_, size);
     const qreal scale = size.width() / std::abs(window_.width()); // logical pixels per window unit
     // Qt fades lines thinner than a device pixel, so a small picture keeps them one pixel wide.
-    const qreal penWidth = std::max(dotSize(), 1 / (scale * picture_.devicePixelRatio()));
+    const qreal penWidth = std::max(dotSize(), 1 / (scale * target.devicePixelRatio()));
     painter.setTransform(toPicture);
     if (const auto* line = std::get_if<Line>(&shape)) {
         // Unsmoothed, so that the grid's horizontal and vertical lines stay crisp and true in colour.

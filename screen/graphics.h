@@ -52,6 +52,8 @@ public:
     const std::vector<Shape>& shapes() const { return shapes_; }
     // The picture at a size in logical pixels, drawn at the given device pixel ratio.
     const QImage& picture(const QSize& size, qreal devicePixelRatio);
+    // The same drawn afresh into a new image, leaving the kept picture as it is.
+    QImage pictureCopy(const QSize& size, qreal devicePixelRatio) const;
 
     // Width of a line in window units: one dot of a 400-line screen, so that the picture
     // scales as a whole and adjacent lines make a solid band.
@@ -59,8 +61,9 @@ public:
     qreal columnWidth() const; // in window units, as the text layer's columns
 
 private:
-    void draw(QPainter& painter, const Shape& shape) const;
-    void redraw();
+    void draw(QPainter& painter, const Shape& shape) const { draw(painter, shape, picture_); }
+    void draw(QPainter& painter, const Shape& shape, const QImage& target) const;
+    void drawAll(QImage& target) const;
 
     QRectF window_;
     QColor background_;

@@ -5,6 +5,7 @@
 #include "coordinates.h"
 #include "inputline.h"
 #include "palette.h"
+#include "picturecopy.h"
 #include "screenaccessibility.h"
 #include "typednumbers.h"
 
@@ -70,6 +71,7 @@ Screen::Screen(QWidget* parent) : QWidget(parent), graphics_(defaultWindow)
     wakeUp_.setInterval(pollInterval);
     connect(&wakeUp_, &QTimer::timeout, &sleep_, &QEventLoop::quit);
     installAccessibility();
+    windowing::addPictureCopyKey(*this, announcer_, [this] { return picture(windowing::pictureCopyScale); });
 }
 
 void Screen::PsWINDOW1(float x1, float y1, float x2, float y2)

@@ -88,6 +88,9 @@ public:
     void showFitted();
     // Where the picture is shown in the window.
     QRect pictureArea() const;
+    // The picture, graphics and text, drawn afresh at `scale` times the laid-out size
+    // whatever the zoom.
+    QImage picture(double scale) const;
 
 signals:
     // The program is about to sleep until a key comes: the key queue is empty.

@@ -6,6 +6,7 @@
 #include "zoomsteps.h"
 
 #include <QScreen>
+#include <QPainter>
 #include <QWheelEvent>
 #include <utility>
 
@@ -100,6 +101,15 @@ QRect Screen::pictureArea() const
     if (isFullScreen())
         return {corner, box};
     return fitAspect(box, graphics_.window().size()).translated(corner);
+}
+
+QImage Screen::picture(double scale) const
+{
+    const QSize size = windowing::zoomedSize(laidOutSize, scale);
+    QImage image = graphics_.pictureCopy(size, 1);
+    QPainter painter(&image);
+    drawText(painter, size, QRectF(QPoint(0, 0), size));
+    return image;
 }
 
 void Screen::wheelEvent(QWheelEvent* event)

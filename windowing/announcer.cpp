@@ -52,9 +52,9 @@ Announcer::Announcer(QWidget& window) : QWidget(&window)
 
 void Announcer::announce(const QString& words)
 {
+    words_ = words; // what a reader would hear, even while none listens
     if (!QAccessible::isActive())
         return;
-    words_ = words;
     pending_.start();
 }
 

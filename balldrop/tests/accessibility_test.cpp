@@ -137,6 +137,30 @@ private slots:
                               "NameChanged StaticText  1秒", "ObjectCreated StaticText 1秒 5ｍ",
                               "NameChanged StaticText  2秒", "ObjectCreated StaticText 2秒 20ｍ"}));
     }
+
+    // Holding, stepping and the speed are told as notices wherever the focus is; the
+    // notice is no control of the window's.
+    void heldFallTold()
+    {
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form)); // a window speaks once it is active
+        press(form, OneSecond);
+        runTicks(form, 7);
+        QTest::qWait(200); // a few turns of the event loop: the ticks' own words are told
+        const QStringList controls = tree(viewOf(&form));
+        EventSpy spy;
+        for (void (Form1::*key)() : {&Form1::PauseOrResume, &Form1::StepPausedFall, &Form1::SwitchSpeed}) {
+            (form.*key)();
+            QTest::qWait(200); // each told as the program is back in its event loop
+        }
+        QCOMPARE(spy.take({QAccessible::ObjectShow}),
+                 (QStringList{"ObjectShow Notification 一時停止", "ObjectShow Notification 1.6秒",
+                              "ObjectShow Notification 半分の速さ"}));
+        QCOMPARE(tree(viewOf(&form)).filter(QRegularExpression("^(?!StaticText .*ｍ$)")),
+                 controls.filter(QRegularExpression("^(?!StaticText .*ｍ$)")));
+    }
 };
 
 QTEST_MAIN(AccessibilityTest)

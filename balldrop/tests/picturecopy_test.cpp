@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "application.h"
+#include "picture_copy.h"
+#include "screens.h"
+#include "window_testing.h"
+
+#include <QApplication>
+
+using namespace balldrop;
+
+namespace {
+
+QRegion controlsOf(const QWidget& window, double scale = 1)
+{
+    QRegion controls;
+    for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible()) {
+            const QRectF place(QPointF(control->pos()) * scale, QSizeF(control->size()) * scale);
+            controls += place.toAlignedRect().adjusted(-2, -2, 2, 2);
+        }
+    }
+    return controls;
+}
+
+} // namespace
+
+class PictureCopyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Pictures, ball, scale, rows and trail at 200 %, whatever the zoom; the fall goes on
+    // as it was.
+    void copiesTheFallAtTwiceItsSize_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("held");
+        for (int percent : {100, 150, 200}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %, falling").arg(percent))) << percent << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %, held").arg(percent))) << percent << true;
+        }
+    }
+    void copiesTheFallAtTwiceItsSize()
+    {
+        QFETCH(int, percent);
+        QFETCH(bool, held);
+        forms::Application application;
+        Form1 form(application);
+        screens::moveOnto(form, screens::board);
+        form.ShowWindow();
+        choose(form, All, Keep);
+        form.Option1.click();
+        press(form, OneSecond);
+        runTicks(form, 22);
+        if (held)
+            form.PauseOrResume();
+        application.zoom().setPercent(percent);
+        QVERIFY(picturecopy::activateWithFocusOn(form.Command2));
+        const QImage before = form.grab().toImage();
+        const auto printed = form.surface().printedTexts().size();
+
+        const QImage picture = picturecopy::copiedByKey(form.Command2);
+        QCOMPARE(picture.size(), QSize(1528, 1012));
+        QCOMPARE(form.isPaused(), held);
+        QCOMPARE(form.Timer1.isTicking(), !held);
+        QCOMPARE(form.Timer1.Interval(), 200);
+        form.Timer1.setEnabled(false); // no tick from here to the picture it is compared with
+        if (held) {                    // a running fall may have ticked since
+            QCOMPARE(picturecopy::differingPixels(form.grab().toImage(), before, controlsOf(form)), 0);
+            QCOMPARE(form.tickCount, 22);
+            QCOMPARE(form.surface().printedTexts().size(), printed);
+        }
+        QCOMPARE(picturecopy::announced(form), "図をコピーしました");
+
+        const QRegion copiedControls = controlsOf(form, 2.0 / form.display().zoom());
+        application.zoom().setPercent(200);
+        QCOMPARE(picturecopy::differingPixels(picture, form.grab().toImage(), copiedControls + controlsOf(form)), 0);
+    }
+};
+
+SCHOOL_SCREENS_TEST_MAIN(PictureCopyTest)
+
+#include "picturecopy_test.moc"

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "application.h"
+#include "picture_copy.h"
+#include "quadshift_program.h"
+#include "screens.h"
+
+#include <QApplication>
+
+using namespace quadshift;
+
+namespace {
+
+// A window of the program, opened from the title window with something drawn on it.
+forms::Form& open(Program& program, const QString& name)
+{
+    screens::moveOnto(program.form3, screens::board);
+    if (name == "Form3")
+        return program.form3;
+    if (name == "Form4") {
+        screens::moveOnto(program.form4, screens::board);
+        program.form3.Command2.click();
+        program.form4.Command1.click(); // p = 0.5
+        program.form4.Command5.click(); // q = -0.5
+        return program.form4;
+    }
+    const bool first = name == "Form1";
+    GraphWindow* graph = first ? static_cast<GraphWindow*>(&program.form1) : &program.form2;
+    screens::moveOnto(*graph, screens::board);
+    (first ? program.form3.Check1 : program.form3.Check2).click();
+    program.form3.Command1.click();
+    graph->findChild<forms::CommandButton*>("Command1")->click(); // b = 0.5
+    return *graph;
+}
+
+// Where the controls are, taken to a picture at `scale` times the window's shown size,
+// with the smoothed edges around them.
+QRegion controlsOf(const QWidget& window, double scale = 1)
+{
+    QRegion controls;
+    for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible()) {
+            const QRectF place(QPointF(control->pos()) * scale, QSizeF(control->size()) * scale);
+            controls += place.toAlignedRect().adjusted(-2, -2, 2, 2);
+        }
+    }
+    return controls;
+}
+
+// The corner pixels of the controls, which a style smooths against what lies below them
+// only when the window paints them.
+QRegion cornersOf(const QWidget& window)
+{
+    QRegion corners;
+    for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible()) {
+            const QRect g = control->geometry();
+            for (const QPoint corner : {g.topLeft(), g.topRight(), g.bottomLeft(), g.bottomRight()})
+                corners += QRect(corner, QSize(1, 1));
+        }
+    }
+    return corners;
+}
+
+QStringList textsOf(const QWidget& window)
+{
+    QStringList texts;
+    for (const auto* box : window.findChildren<forms::TextBox*>())
+        texts << box->text();
+    return texts;
+}
+
+} // namespace
+
+class PictureCopyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The picture on the clipboard is the window drawn at 200 %, whatever its zoom, and
+    // taking it changes nothing in the window.
+    void copiesTheWindowAtTwiceItsSize_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QSize>("copied");
+        for (int percent : {100, 150, 200}) {
+            for (const char* window : {"Form1", "Form2", "Form4"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2 %").arg(window).arg(percent)))
+                    << QString::fromLatin1(window) << percent << QSize(1498, 1012);
+            QTest::newRow(qPrintable(QStringLiteral("Form3 at %1 %").arg(percent)))
+                << QStringLiteral("Form3") << percent << QSize(1172, 704);
+        }
+    }
+    void copiesTheWindowAtTwiceItsSize()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, percent);
+        QFETCH(QSize, copied);
+        Program program;
+        forms::Form& form = open(program, window);
+        program.application.zoom().setPercent(percent);
+        QCOMPARE(form.display().zoom(), percent / 100.0);
+        auto* button = form.findChildren<forms::CommandButton*>().constFirst();
+        QVERIFY(picturecopy::activateWithFocusOn(*button)); // a text box's caret blinks between two grabs
+        const QImage before = form.grab().toImage();
+        const QRect place = form.geometry();
+        const QStringList texts = textsOf(form);
+
+        const QImage picture = picturecopy::copiedByKey(*button);
+        QCOMPARE(picture.size(), copied);
+        // Text drawn at another scale can leave Qt's glyph cache smoothing a control's
+        // letters a shade differently afterwards; what the window draws stays the same.
+        QCOMPARE(picturecopy::differingPixels(form.grab().toImage(), before, controlsOf(form)), 0);
+        QCOMPARE(form.geometry(), place);
+        QCOMPARE(textsOf(form), texts);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QCOMPARE(program.application.zoom().percent(), percent);
+        QCOMPARE(picturecopy::announced(form), "図をコピーしました");
+
+        const QRegion copiedControls = controlsOf(form, 2.0 / form.display().zoom());
+        program.application.zoom().setPercent(200);
+        const QImage at200 = form.grab().toImage();
+        QCOMPARE(picturecopy::differingPixels(picture, at200, copiedControls + controlsOf(form)), 0);
+        if (percent == 200) // the controls too, where nothing has to be scaled
+            QCOMPARE(picturecopy::differingPixels(picture, at200, cornersOf(form)), 0);
+    }
+
+    // Ctrl+C in a box with selected text copies the text; Ctrl+Shift+C there, the picture,
+    // and types nothing.
+    void aBoxStillCopiesItsText()
+    {
+        Program program;
+        auto& form1 = static_cast<Form1&>(open(program, "Form1"));
+        form1.Text1.setFocus();
+        form1.Text1.selectAll();
+        QApplication::setActiveWindow(&form1);
+        QTest::keyClick(&form1.Text1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), "0.5");
+        QVERIFY(!picturecopy::copiedByKey(form1.Text1).isNull());
+        QCOMPARE(form1.Text1.text(), "0.5");
+        QCOMPARE(form1.Text1.selectedText(), "0.5");
+    }
+};
+
+SCHOOL_SCREENS_TEST_MAIN(PictureCopyTest)
+
+#include "picturecopy_test.moc"
