@@ -5,8 +5,8 @@
 #include "screenfit.h"
 #include "zoomsteps.h"
 
-#include <QScreen>
 #include <QPainter>
+#include <QScreen>
 #include <QWheelEvent>
 #include <utility>
 

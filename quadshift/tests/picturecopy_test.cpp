@@ -46,16 +46,17 @@ QRegion controlsOf(const QWidget& window, double scale = 1)
     return controls;
 }
 
-// The corner pixels of the controls, which a style smooths against what lies below them
-// only when the window paints them.
+// The two pixels at each corner of the controls, where a style smooths its rounded corner
+// against what lies below only when the window paints it.
 QRegion cornersOf(const QWidget& window)
 {
     QRegion corners;
     for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->isVisible()) {
             const QRect g = control->geometry();
-            for (const QPoint corner : {g.topLeft(), g.topRight(), g.bottomLeft(), g.bottomRight()})
-                corners += QRect(corner, QSize(1, 1));
+            for (const QPoint corner : {g.topLeft(), g.topRight() - QPoint(1, 0), g.bottomLeft() - QPoint(0, 1),
+                                        g.bottomRight() - QPoint(1, 1)})
+                corners += QRect(corner, QSize(2, 2));
         }
     }
     return corners;
