@@ -49,6 +49,17 @@ class Balldrop(SpeechCase):
         heard = self.watch_fall(['space'])
         self.assertEqual([line for line, _ in heard], [f'通知 {t}秒' for t in range(8)])
 
+    def test_a_held_fall_stepped_and_slowed_and_its_picture_copied(self):
+        self.start_program('ラジオボタン')
+        self.step(['Tab', 'Tab', 'Tab'], 'ボール落下 カッコ 1秒毎 カッコトジ プッシュボタン')
+        self.step(['space'], '^通知 0秒$')
+        self.assertSaysOnce(['p'], '通知 一時停止')
+        # Its time, such as "0.6秒", which speech-dispatcher passes on as "0 .6秒".
+        self.step(['period'], r'^通知 [0-9][0-9 .]*秒$')
+        self.assertSaysOnce(['h'], '通知 半分の速さ')
+        self.assertSaysOnce(['Pause'], '通知 再開')
+        self.assertSaysOnce(['ctrl+shift+c'], '通知 図をコピーしました')
+
 
 if __name__ == '__main__':
     main()

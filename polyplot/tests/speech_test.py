@@ -21,6 +21,12 @@ class Polyplot(SpeechCase):
         self.desktop.type_text('0,0,0,2,1')
         self.assertSaysOnce(['Return'], '通知 y イコール 2x プラス 1 を描きました ' + MENU)
 
+    def test_picture_copied_in_a_key_wait_without_a_key(self):
+        self.start_program('^通知 このシミュレーションは')
+        self.assertSaysOnce(['ctrl+shift+c'], '通知 図をコピーしました')
+        # The wait for any key is still waiting: the copy's key was no key of the program's.
+        self.assertSaysOnce(['space'], '通知 ' + PROMPT)
+
 
 if __name__ == '__main__':
     main()

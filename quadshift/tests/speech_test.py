@@ -99,6 +99,10 @@ class Quadshift(SpeechCase):
         self.assertEqual([line for line in self.desktop.since(mark) if line.startswith('通知')],
                          ['通知 q は ' + heard])
 
+    def test_picture_copied_where_the_focus_is(self):
+        self.open_first_graph(choosing_rows=False)
+        self.assertSaysOnce(['ctrl+shift+c'], '通知 図をコピーしました')
+
 
 if __name__ == '__main__':
     main()
