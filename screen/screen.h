@@ -9,8 +9,8 @@
 #include "wheelnotches.h"
 
 #include <QEventLoop>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
