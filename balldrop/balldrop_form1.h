@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls.h"
+#include "picturebox.h"
 #include "form.h"
 #include "windowless.h"
 

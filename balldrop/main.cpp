@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "balldrop_form1.h"
+#include "fontconfiguration.h"
+#include "programicon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    windowing::FontConfiguration fonts; // read while the application starts
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("balldrop"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/balldrop.svg")));
+    QApplication::setWindowIcon(windowing::programIcon(QStringLiteral("balldrop")));
+    fonts.wait();
     forms::Application application;
     balldrop::Form1 form1(application);
     form1.ShowWindow();

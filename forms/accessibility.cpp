@@ -286,7 +286,7 @@ private:
     OptionButton& option() const { return *static_cast<OptionButton*>(widget()); }
 };
 
-QAccessibleInterface* readersView(const QString&, QObject* object)
+QAccessibleInterface* readersView(const QString& className, QObject* object)
 {
     if (auto* option = qobject_cast<OptionButton*>(object))
         return new OptionView(option);
@@ -294,8 +294,9 @@ QAccessibleInterface* readersView(const QString&, QObject* object)
         return new FormView(form);
     if (auto* box = qobject_cast<TextBox*>(object))
         return new BoxView(box);
-    if (auto* picture = qobject_cast<PictureBox*>(object))
-        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    // By its class name, so that the forms layer's readers do not bring in the pictures.
+    if (className == QLatin1String("forms::PictureBox") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     return nullptr;
 }
 

@@ -456,10 +456,11 @@ void TextBox::fitText()
 }
 
 Frame::Frame(QWidget* container, const QString& name, const Twips& where, const QString& caption, const FontSpec& font)
-    : QGroupBox(caption, container), LaidOut(*this, where, font)
+    : QGroupBox(container), LaidOut(*this, where, font)
 {
     setUp(name, caption);
     useZoomedStyle(*this);
+    setTitle(caption); // measured in its own font, not the application's, which it never shows
     choices_.setExclusive(true);
 }
 
@@ -491,23 +492,6 @@ void OptionButton::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_RadioButton, option);
     if (focused)
         drawFocusMark(painter, rect(), palette(), zoom());
-}
-
-PictureBox::PictureBox(QWidget* container, const QString& name, const Twips& where, const QString& svgResource,
-                       QSize naturalPixels)
-    : QWidget(container), LaidOut(*this, where, std::nullopt), picture_(svgResource), natural_(naturalPixels)
-{
-    setUp(name, {});
-}
-
-void PictureBox::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base)); // the system's window colour
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF picture(QPointF(0, 0), QSizeF(natural_) * zoom());
-    painter.setClipRect(picture); // whatever the source draws past its own size is not part of the picture
-    picture_.render(&painter, picture);
 }
 
 Timer::Timer(QObject* owner, const QString& name) : QObject(owner)

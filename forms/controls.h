@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -172,23 +171,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-};
-
-// A picture shown at its natural size, times the zoom, from the top-left corner, cut off
-// at the box's edges; it is drawn from its vector source at the screen's own resolution.
-class PictureBox : public QWidget, public LaidOut {
-    Q_OBJECT
-
-public:
-    PictureBox(QWidget* container, const QString& name, const Twips& where, const QString& svgResource,
-               QSize naturalPixels);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QSvgRenderer picture_;
-    QSize natural_;
 };
 
 // Ticks every Interval milliseconds; 0 stops it. Setting an interval starts the count anew.

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "program.h"
+#include "programicon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("polyplot"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/polyplot.svg")));
+    QApplication::setWindowIcon(windowing::programIcon(QStringLiteral("polyplot")));
     screen::Screen screen;
     screen.setWindowTitle(QStringLiteral("多項式のグラフ"));
     screen.showFitted();

@@ -6,18 +6,43 @@
 #include "form3.h"
 #include "form4.h"
 
+#include <QScopedValueRollback>
+
 namespace quadshift {
 
 Windows::Windows(forms::Application& application)
-    : form1_(std::make_unique<Form1>(application, *this)),
-      form2_(std::make_unique<Form2>(application, *this)),
-      form3_(std::make_unique<Form3>(application, *this)),
-      form4_(std::make_unique<Form4>(application, *this))
+    : form3_(std::make_unique<Form3>(application, *this)), application_(application)
 {
-    form1_->Load();
+    // What Form1's Load step does at the start: Form1 hides, which a window not yet made
+    // is, and the title shows.
+    form3_->ShowWindow();
 }
 
 Windows::~Windows() = default;
+
+Form1& Windows::form1()
+{
+    if (!form1_) {
+        form1_ = std::make_unique<Form1>(application_, *this);
+        const QScopedValueRollback formerly(loadingFormerly_, true);
+        form1_->Load();
+    }
+    return *form1_;
+}
+
+Form2& Windows::form2()
+{
+    if (!form2_)
+        form2_ = std::make_unique<Form2>(application_, *this);
+    return *form2_;
+}
+
+Form4& Windows::form4()
+{
+    if (!form4_)
+        form4_ = std::make_unique<Form4>(application_, *this);
+    return *form4_;
+}
 
 void Windows::GraphWindowLoaded(forms::Form& loading)
 {
@@ -26,31 +51,32 @@ void Windows::GraphWindowLoaded(forms::Form& loading)
     // which opens the program on the title; Form4's first showing raises the title only
     // for OpenAdvanced to hide it again.
     loading.HideWindow();
-    form3_->ShowWindow();
+    if (!loadingFormerly_)
+        form3_->ShowWindow();
 }
 
 void Windows::StartChosenRow(Row row)
 {
     form3_->HideWindow();
     if (row == Row::First)
-        form1_->ShowWindow();
+        form1().ShowWindow();
     else
-        form2_->ShowWindow();
+        form2().ShowWindow();
 }
 
 void Windows::OpenAdvanced()
 {
-    form4_->ShowWindow();
+    form4().ShowWindow();
     form3_->HideWindow();
-    form2_->HideWindow();
-    form1_->HideWindow();
+    form2().HideWindow();
+    form1().HideWindow();
 }
 
 void Windows::BackToTitle(forms::Form& from)
 {
     // Hiding a window loads it first, so Form1 and Form2 are both loaded on every way back.
-    form1_->HideWindow();
-    form2_->HideWindow();
+    form1().HideWindow();
+    form2().HideWindow();
     from.HideWindow();
     form3_->ShowWindow();
 }
@@ -59,7 +85,7 @@ void Windows::CloseAll(const forms::Form& closing)
 {
     for (forms::Form* form : {static_cast<forms::Form*>(form1_.get()), static_cast<forms::Form*>(form2_.get()),
                               static_cast<forms::Form*>(form3_.get()), static_cast<forms::Form*>(form4_.get())}) {
-        if (form != &closing)
+        if (form && form != &closing) // a window never made was never loaded
             form->Unload();
     }
 }

@@ -20,17 +20,20 @@ class Form4;
 // hide, so a new window is added here and nowhere else.
 class Windows {
 public:
-    // Creates the four windows, Form1 to Form4, of the application, and opens the program:
-    // Form1 loads hidden and its Load step brings up the title window.
+    // Opens the program on the title window of the application. Form1 counts as loaded
+    // from the start, hidden, its Load step having brought up the title; the graph
+    // windows themselves are made only when first needed, so that the program starts as
+    // fast as its title shows.
     explicit Windows(forms::Application& application);
     ~Windows();
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
 
-    Form1& form1() { return *form1_; }
-    Form2& form2() { return *form2_; }
+    // Each window, made when first asked for.
+    Form1& form1();
+    Form2& form2();
     Form3& form3() { return *form3_; }
-    Form4& form4() { return *form4_; }
+    Form4& form4();
 
     // The Load step of a graph window: the window hides and the title shows.
     void GraphWindowLoaded(forms::Form& loading);
@@ -46,6 +49,8 @@ private:
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form3> form3_;
     std::unique_ptr<Form4> form4_;
+    forms::Application& application_;
+    bool loadingFormerly_ = false; // Form1's Load step, whose showing of the title was at the start
 };
 
 } // namespace quadshift

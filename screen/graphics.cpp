@@ -81,6 +81,16 @@ const QImage& GraphicsLayer::picture(const QSize& size, qreal devicePixelRatio)
     return picture_;
 }
 
+void GraphicsLayer::paint(QPainter& painter, QPoint at, const QSize& size, qreal devicePixelRatio)
+{
+    if (shapes_.empty() && picture_.isNull()) {
+        const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+        painter.fillRect(QRectF(at, QSizeF(pixels) / devicePixelRatio), QColor(background_.rgb()));
+        return;
+    }
+    painter.drawImage(at, picture(size, devicePixelRatio));
+}
+
 QImage GraphicsLayer::pictureCopy(const QSize& size, qreal devicePixelRatio) const
 {
     QImage copy((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_RGB32);

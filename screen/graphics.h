@@ -54,6 +54,9 @@ public:
     const QImage& picture(const QSize& size, qreal devicePixelRatio);
     // The same drawn afresh into a new image, leaving the kept picture as it is.
     QImage pictureCopy(const QSize& size, qreal devicePixelRatio) const;
+    // Paints the picture with its top-left corner at `at`; until a shape is drawn, only
+    // its background, without making a picture of the window's size.
+    void paint(QPainter& painter, QPoint at, const QSize& size, qreal devicePixelRatio);
 
     // Width of a line in window units: one dot of a 400-line screen, so that the picture
     // scales as a whole and adjacent lines make a solid band.

@@ -278,7 +278,7 @@ void Screen::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(rect(), paletteColour(background_));
     const QRect area = pictureArea();
-    painter.drawImage(area.topLeft(), graphics_.picture(area.size(), devicePixelRatioF()));
+    graphics_.paint(painter, area.topLeft(), area.size(), devicePixelRatioF());
     painter.setClipRect(area);
     painter.translate(area.topLeft());
     drawText(painter, area.size(), event->rect().translated(-area.topLeft()));

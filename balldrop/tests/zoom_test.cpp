@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "fall.h"
+#include "program_icon.h"
 #include "screens.h"
 #include "window_testing.h"
 #include "zoomsteps.h"
 
-#include <QFile>
 #include <QScreen>
 #include <QSvgRenderer>
 
@@ -131,10 +131,7 @@ private slots:
 
     void iconIsThePackagedOne()
     {
-        QFile embedded(QStringLiteral(":/icons/balldrop.svg"));
-        QFile packaged(QStringLiteral(PACKAGED_ICONS "/balldrop.svg"));
-        QVERIFY(embedded.open(QIODevice::ReadOnly) && packaged.open(QIODevice::ReadOnly));
-        QCOMPARE(embedded.readAll(), packaged.readAll());
+        programicon::compareWithPackaged(QStringLiteral("balldrop"), QStringLiteral(PACKAGED_ICONS "/balldrop.svg"));
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "controls.h"
+#include "picturebox.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "controls.h"
+#include "picturebox.h"
 #include "form.h"
 #include "screens.h"
 #include "windowless.h"

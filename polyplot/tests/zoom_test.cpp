@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "program.h"
+#include "program_icon.h"
 #include "screen_picture.h"
 #include "screens.h"
 
-#include <QFile>
 #include <QTest>
 #include <functional>
 
@@ -107,10 +107,7 @@ private slots:
 
     void iconIsThePackagedOne()
     {
-        QFile embedded(QStringLiteral(":/icons/polyplot.svg"));
-        QFile packaged(QStringLiteral(PACKAGED_ICONS "/polyplot.svg"));
-        QVERIFY(embedded.open(QIODevice::ReadOnly) && packaged.open(QIODevice::ReadOnly));
-        QCOMPARE(embedded.readAll(), packaged.readAll());
+        programicon::compareWithPackaged(QStringLiteral("polyplot"), QStringLiteral(PACKAGED_ICONS "/polyplot.svg"));
     }
 };
 

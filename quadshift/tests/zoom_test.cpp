@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "pixels.h"
+#include "program_icon.h"
 #include "quadshift_program.h"
 #include "screens.h"
 #include "test_colours.h"
 #include "zoomsteps.h"
 
-#include <QFile>
 #include <QScreen>
 
 using namespace quadshift;
@@ -199,10 +199,7 @@ private slots:
 
     void iconIsThePackagedOne()
     {
-        QFile embedded(QStringLiteral(":/icons/quadshift.svg"));
-        QFile packaged(QStringLiteral(PACKAGED_ICONS "/quadshift.svg"));
-        QVERIFY(embedded.open(QIODevice::ReadOnly) && packaged.open(QIODevice::ReadOnly));
-        QCOMPARE(embedded.readAll(), packaged.readAll());
+        programicon::compareWithPackaged(QStringLiteral("quadshift"), QStringLiteral(PACKAGED_ICONS "/quadshift.svg"));
     }
 };
 
