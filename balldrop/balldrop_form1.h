@@ -2,8 +2,8 @@
 #pragma once
 
 #include "controls.h"
-#include "picturebox.h"
 #include "form.h"
+#include "picturebox.h"
 #include "windowless.h"
 
 namespace balldrop {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "controls.h"
-#include "picturebox.h"
 #include "form.h"
+#include "picturebox.h"
 #include "screens.h"
 #include "windowless.h"
 #include "zoomsteps.h"
