@@ -4,33 +4,64 @@
 #include "quadshift_program.h"
 #include "test_colours.h"
 
+#include <QApplication>
+#include <algorithm>
+
 using namespace quadshift;
 
 namespace {
 
 // Runs one step of a click sequence on the real controls.
-void act(Program& p, const QString& step)
+void act(Windows& w, const QString& step)
 {
+    Form3& title = w.form3();
     if (step == "check1")
-        QTest::mouseClick(&p.form3.Check1, Qt::LeftButton, {}, QPoint(8, p.form3.Check1.height() / 2));
+        QTest::mouseClick(&title.Check1, Qt::LeftButton, {}, QPoint(8, title.Check1.height() / 2));
     else if (step == "check2")
-        QTest::mouseClick(&p.form3.Check2, Qt::LeftButton, {}, QPoint(8, p.form3.Check2.height() / 2));
+        QTest::mouseClick(&title.Check2, Qt::LeftButton, {}, QPoint(8, title.Check2.height() / 2));
     else if (step == "label5")
-        press(p.form3.Label5);
+        press(title.Label5);
     else if (step == "label6")
-        press(p.form3.Label6);
+        press(title.Label6);
     else if (step == "start")
-        press(p.form3.Command1);
+        press(title.Command1);
     else if (step == "develop")
-        press(p.form3.Command2);
+        press(title.Command2);
     else if (step == "back1")
-        press(p.form1.Command7);
+        press(w.form1().Command7);
     else if (step == "back2")
-        press(p.form2.Command7);
+        press(w.form2().Command7);
     else if (step == "back4")
-        press(p.form4.Command7);
+        press(w.form4().Command7);
     else
         QFAIL(qPrintable("unknown step " + step));
+}
+
+void act(Program& p, const QString& step)
+{
+    act(p.windows, step);
+}
+
+// The windows the program has made so far, by number, and those of them shown.
+QString madeWindows()
+{
+    QString made;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<forms::Form*>(window))
+            made += window->objectName().back();
+    }
+    std::sort(made.begin(), made.end());
+    return made;
+}
+QString shownWindows()
+{
+    QString shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<forms::Form*>(window) && window->isVisible())
+            shown += window->objectName().back();
+    }
+    std::sort(shown.begin(), shown.end());
+    return shown;
 }
 
 using testColours::green;
@@ -82,6 +113,32 @@ private slots:
             const QString shown = visibleWindows(program) + (program.form3.Command2.isHidden() ? "" : "+");
             QVERIFY2(shown == step.section(' ', 1), qPrintable(QString("after %1: %2").arg(action, shown)));
         }
+    }
+
+    // The same ways through a program that makes each window only when it is first needed,
+    // as the program itself does, rather than all of them at once as the tests' Program.
+    void clickSequencesMakingWindowsWhenNeeded_data() { clickSequences_data(); }
+    void clickSequencesMakingWindowsWhenNeeded()
+    {
+        QFETCH(QStringList, steps);
+        forms::Application application;
+        Windows windows(application);
+        QCOMPARE(madeWindows(), QString("3"));
+        for (const QString& step : steps) {
+            const QString action = step.section(' ', 0, 0);
+            act(windows, action);
+            const QString shown = shownWindows() + (windows.form3().Command2.isHidden() ? "" : "+");
+            QVERIFY2(shown == step.section(' ', 1), qPrintable(QString("after %1: %2").arg(action, shown)));
+        }
+    }
+
+    void closingTheTitleAtTheStartEndsTheProgram()
+    {
+        forms::Application application;
+        Windows windows(application);
+        windows.form3().close();
+        QVERIFY(application.ended());
+        QCOMPARE(madeWindows(), QString("3"));
     }
 
     void choosingARow_data()
