@@ -224,10 +224,7 @@ public:
     void scrollToSubstring(int startIndex, int) override { box().setCursorPosition(startIndex); }
 
     // Editing, as typing would
-    void deleteText(int startOffset, int endOffset) override
-    {
-        replaceText(startOffset, endOffset, QString());
-    }
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
@@ -265,9 +262,8 @@ public:
     {
         auto related = QAccessibleWidget::relations(match);
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(option().parentWidget());
-        related.removeIf([frame](const auto& relation) {
-            return relation.first == frame && relation.second == QAccessible::Label;
-        });
+        related.removeIf(
+            [frame](const auto& relation) { return relation.first == frame && relation.second == QAccessible::Label; });
         return related;
     }
     QStringList actionNames() const override

@@ -64,15 +64,11 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("objects");
-        QTest::newRow("Form3") << "Form3" << QStringList{"Window 放物線の平行移動",
-                                                         "StaticText y イコール x の2乗",
-                                                         "StaticText と何を比較しますか",
-                                                         "CheckBox " + firstRow,
-                                                         "StaticText " + firstRow,
-                                                         "Button スタート",
-                                                         "CheckBox " + secondRow,
-                                                         "StaticText " + secondRow,
-                                                         "Button 発展"};
+        QTest::newRow("Form3")
+            << "Form3"
+            << QStringList{"Window 放物線の平行移動", "StaticText y イコール x の2乗", "StaticText と何を比較しますか",
+                           "CheckBox " + firstRow,    "StaticText " + firstRow,        "Button スタート",
+                           "CheckBox " + secondRow,   "StaticText " + secondRow,       "Button 発展"};
         QTest::newRow("Form1") << "Form1"
                                << QStringList{"Window y イコール x の2乗 プラス b のグラフ",
                                               "StaticText グラフの比較",
@@ -95,16 +91,21 @@ private slots:
                                               "EditableText b = 0",
                                               "Button b を 0.5 減らす",
                                               "CheckBox グラフをかく"};
-        QTest::newRow("Form4")
-            << "Form4"
-            << QStringList{
-                   "Window y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q のグラフ",           "StaticText グラフの比較",
-                   "Button タイトルに戻る",  "StaticText y イコール x の2乗",
-                   "CheckBox グラフをかく",  "Button p を 0.5 増やす",
-                   "Button q を 0.5 増やす", "StaticText y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q",
-                   "EditableText p = 0",     "EditableText q = 0",
-                   "Button p を 0.5 減らす", "Button q を 0.5 減らす",
-                   "CheckBox グラフをかく"};
+        QTest::newRow("Form4") << "Form4"
+                               << QStringList{
+                                      "Window y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q のグラフ",
+                                      "StaticText グラフの比較",
+                                      "Button タイトルに戻る",
+                                      "StaticText y イコール x の2乗",
+                                      "CheckBox グラフをかく",
+                                      "Button p を 0.5 増やす",
+                                      "Button q を 0.5 増やす",
+                                      "StaticText y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q",
+                                      "EditableText p = 0",
+                                      "EditableText q = 0",
+                                      "Button p を 0.5 減らす",
+                                      "Button q を 0.5 減らす",
+                                      "CheckBox グラフをかく"};
     }
     // Each window is a frame named by its caption, its objects in reading order; the
     // raised "2" labels are no objects of their own.
