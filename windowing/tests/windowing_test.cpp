@@ -74,7 +74,6 @@ private slots:
     {
         QTest::addColumn<QRect>("frame");
         QTest::addColumn<QPoint>("expected");
-        const QRect screen(0, 0, 1920, 1050);
         QTest::newRow("fits") << QRect(45, 48, 800, 600) << QPoint(45, 48);
         QTest::newRow("past the bottom") << QRect(17, 49, 1530, 1045) << QPoint(17, 5);
         QTest::newRow("past the right") << QRect(700, 10, 1500, 500) << QPoint(420, 10);
