@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QRegion>
 #include <QTest>
+#include <QWidget>
 
 namespace picturecopy {
 
@@ -37,6 +38,20 @@ inline QImage copiedByKey(QWidget& focus)
     if (!data || !data->hasFormat(QStringLiteral("image/png")))
         return {};
     return QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
+}
+
+// Where the controls are, taken to a picture at `scale` times the window's shown size,
+// with the smoothed edges around them.
+inline QRegion controlsOf(const QWidget& window, double scale = 1)
+{
+    QRegion controls;
+    for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible()) {
+            const QRectF place(QPointF(control->pos()) * scale, QSizeF(control->size()) * scale);
+            controls += place.toAlignedRect().adjusted(-2, -2, 2, 2);
+        }
+    }
+    return controls;
 }
 
 // How many pixels of two pictures of one size differ, outside `skipped`.

@@ -8,22 +8,6 @@
 
 using namespace balldrop;
 
-namespace {
-
-QRegion controlsOf(const QWidget& window, double scale = 1)
-{
-    QRegion controls;
-    for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control->isVisible()) {
-            const QRectF place(QPointF(control->pos()) * scale, QSizeF(control->size()) * scale);
-            controls += place.toAlignedRect().adjusted(-2, -2, 2, 2);
-        }
-    }
-    return controls;
-}
-
-} // namespace
-
 class PictureCopyTest : public QObject {
     Q_OBJECT
 
@@ -65,15 +49,17 @@ private slots:
         QCOMPARE(form.Timer1.Interval(), 200);
         form.Timer1.setEnabled(false); // no tick from here to the picture it is compared with
         if (held) {                    // a running fall may have ticked since
-            QCOMPARE(picturecopy::differingPixels(form.grab().toImage(), before, controlsOf(form)), 0);
+            QCOMPARE(picturecopy::differingPixels(form.grab().toImage(), before, picturecopy::controlsOf(form)), 0);
             QCOMPARE(form.tickCount, 22);
             QCOMPARE(form.surface().printedTexts().size(), printed);
         }
         QCOMPARE(picturecopy::announced(form), "図をコピーしました");
 
-        const QRegion copiedControls = controlsOf(form, 2.0 / form.display().zoom());
+        const QRegion copiedControls = picturecopy::controlsOf(form, 2.0 / form.display().zoom());
         application.zoom().setPercent(200);
-        QCOMPARE(picturecopy::differingPixels(picture, form.grab().toImage(), copiedControls + controlsOf(form)), 0);
+        QCOMPARE(picturecopy::differingPixels(picture, form.grab().toImage(),
+                                              copiedControls + picturecopy::controlsOf(form)),
+                 0);
     }
 };
 

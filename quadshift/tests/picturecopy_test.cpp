@@ -32,20 +32,6 @@ forms::Form& open(Program& program, const QString& name)
     return *graph;
 }
 
-// Where the controls are, taken to a picture at `scale` times the window's shown size,
-// with the smoothed edges around them.
-QRegion controlsOf(const QWidget& window, double scale = 1)
-{
-    QRegion controls;
-    for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control->isVisible()) {
-            const QRectF place(QPointF(control->pos()) * scale, QSizeF(control->size()) * scale);
-            controls += place.toAlignedRect().adjusted(-2, -2, 2, 2);
-        }
-    }
-    return controls;
-}
-
 // The two pixels at each corner of the controls, where a style smooths its rounded corner
 // against what lies below only when the window paints it.
 QRegion cornersOf(const QWidget& window)
@@ -110,17 +96,17 @@ private slots:
         QCOMPARE(picture.size(), copied);
         // Text drawn at another scale can leave Qt's glyph cache smoothing a control's
         // letters a shade differently afterwards; what the window draws stays the same.
-        QCOMPARE(picturecopy::differingPixels(form.grab().toImage(), before, controlsOf(form)), 0);
+        QCOMPARE(picturecopy::differingPixels(form.grab().toImage(), before, picturecopy::controlsOf(form)), 0);
         QCOMPARE(form.geometry(), place);
         QCOMPARE(textsOf(form), texts);
         QCOMPARE(QApplication::focusWidget(), button);
         QCOMPARE(program.application.zoom().percent(), percent);
         QCOMPARE(picturecopy::announced(form), "図をコピーしました");
 
-        const QRegion copiedControls = controlsOf(form, 2.0 / form.display().zoom());
+        const QRegion copiedControls = picturecopy::controlsOf(form, 2.0 / form.display().zoom());
         program.application.zoom().setPercent(200);
         const QImage at200 = form.grab().toImage();
-        QCOMPARE(picturecopy::differingPixels(picture, at200, copiedControls + controlsOf(form)), 0);
+        QCOMPARE(picturecopy::differingPixels(picture, at200, copiedControls + picturecopy::controlsOf(form)), 0);
         if (percent == 200) // the controls too, where nothing has to be scaled
             QCOMPARE(picturecopy::differingPixels(picture, at200, cornersOf(form)), 0);
     }
