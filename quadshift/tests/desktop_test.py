@@ -146,15 +146,20 @@ class Drag(GraphWindowCase):
         reply = self.desktop.root.query_pointer()
         return (reply.root_x, reply.root_y)
 
-    def test_coming_back_from_another_program_moves_no_plane(self):
-        graph = self.open_graph(SCREENS[0])
+    def dragged_picture(self, graph):
+        """Drags the plane once, puts the focus where no caret blinks, and returns the picture."""
         d = self.desktop
         x, y, _, _ = d.geometry(graph)
         d.run("xdotool", "mousemove", str(x + 400), str(y + 300), "mousedown", "1",
               "mousemove", str(x + 460), str(y + 340), "mouseup", "1", "mousemove", str(x + 300), str(y + 400))
         d.keys("Tab")  # no blinking caret in the pictures
         self.settle()
-        before = d.picture_bytes(graph)
+        return d.picture_bytes(graph)
+
+    def test_coming_back_from_another_program_moves_no_plane(self):
+        graph = self.open_graph(SCREENS[0])
+        d = self.desktop
+        before = self.dragged_picture(graph)
         other = d.other_program()
         for window in (other, graph, other, graph):
             d.focus(window)
@@ -164,12 +169,7 @@ class Drag(GraphWindowCase):
     def test_a_fast_wheel_spin_moves_no_plane(self):
         graph = self.open_graph(SCREENS[0])
         d = self.desktop
-        x, y, _, _ = d.geometry(graph)
-        d.run("xdotool", "mousemove", str(x + 400), str(y + 300), "mousedown", "1",
-              "mousemove", str(x + 460), str(y + 340), "mouseup", "1", "mousemove", str(x + 300), str(y + 400))
-        d.keys("Tab")  # no blinking caret in the pictures
-        self.settle()
-        before = d.picture_bytes(graph)
+        before = self.dragged_picture(graph)
         with d.slow_window_manager():
             d.run("xdotool", "keydown", "ctrl", "click", "--repeat", "5", "--delay", "1", "4",
                   "click", "--repeat", "5", "--delay", "1", "5", "keyup", "ctrl")
