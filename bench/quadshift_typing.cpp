@@ -58,7 +58,9 @@ void paste(benchmark::State& state)
     }
 }
 
-void typedCharacter(benchmark::State& state)
+// One key in a box holding the pasted text, until the window is painted again: a typed
+// digit, or Up, which steps the value.
+void keyAfterPaste(benchmark::State& state, Qt::Key key)
 {
     Window window;
     const QString text = pasted(state.range(0));
@@ -66,20 +68,7 @@ void typedCharacter(benchmark::State& state)
         state.PauseTiming();
         window.paste(text);
         state.ResumeTiming();
-        QTest::keyClick(&window.box, Qt::Key_5, Qt::NoModifier);
-        window.form.repaint();
-    }
-}
-
-void stepKey(benchmark::State& state)
-{
-    Window window;
-    const QString text = pasted(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        window.paste(text);
-        state.ResumeTiming();
-        QTest::keyClick(&window.box, Qt::Key_Up);
+        QTest::keyClick(&window.box, key, Qt::NoModifier);
         window.form.repaint();
     }
 }
@@ -100,6 +89,6 @@ void lengths(benchmark::internal::Benchmark* benchmark)
 } // namespace
 
 BENCHMARK(paste)->Apply(lengths);
-BENCHMARK(typedCharacter)->Apply(lengths);
-BENCHMARK(stepKey)->Apply(lengths);
+BENCHMARK_CAPTURE(keyAfterPaste, typedCharacter, Qt::Key_5)->Apply(lengths);
+BENCHMARK_CAPTURE(keyAfterPaste, stepKey, Qt::Key_Up)->Apply(lengths);
 BENCHMARK(repaint)->Apply(lengths);
