@@ -2,9 +2,9 @@
 #include "programicon.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <algorithm>
 
 namespace windowing {
@@ -18,14 +18,14 @@ QIcon programIcon(const QString& program)
     std::sort(sizes.begin(), sizes.end(), [&](const QString& a, const QString& b) { return side(a) < side(b); });
     QIcon icon;
     for (const QString& picture : sizes) {
-        QFile file(pictures.filePath(picture));
+        const QResource pixels(pictures.filePath(picture));
         const int n = side(picture);
-        const QByteArray pixels = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (n <= 0 || pixels.size() != qsizetype(n) * n * 4)
+        // Stored uncompressed, the pixels are the program's own bytes, there for as long as
+        // the program runs.
+        if (n <= 0 || pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != qint64(n) * n * 4)
             continue;
-        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), n, n,
-                           QImage::Format_ARGB32_Premultiplied);
-        icon.addPixmap(QPixmap::fromImage(image.copy()));
+        const QImage image(pixels.data(), n, n, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
