@@ -4,17 +4,22 @@
 #include "emboldened.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QImageReader>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
+#include <qdrawutil.h>
 
 namespace forms {
 
 namespace {
 
 // The application's style, with the tick boxes and choice marks of check boxes and option
-// buttons as large as their zoom makes them, and bold captions bold at any size.
+// buttons as large as their zoom makes them, bold captions bold at any size, and frames
+// drawn without loading the image plugins.
 class ZoomedStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -30,6 +35,30 @@ public:
                                  ? painter->pen().brush()
                                  : palette.brush(enabled ? QPalette::Active : QPalette::Disabled, role);
         drawEmboldenedText(*painter, rect, flags, text, brush);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameGroupBox || baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Fusion's own frame, from its own picture, but read as the PNG it is: Fusion reads
+        // it by file name, which has Qt try every image plugin on it first, loading each.
+        if (groupBoxFrame_.isNull()) {
+            QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+                                "png");
+            reader.setAutoDetectImageFormat(false);
+            groupBoxFrame_ = QPixmap::fromImage(reader.read());
+        }
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const bool bare = box && !box->isCheckable() && box->title().isEmpty();
+        constexpr int fusionTopMargin = 3;
+        const int top =
+            fusionTopMargin
+            + (bare ? 0 : qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()));
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame_);
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
@@ -48,6 +77,9 @@ public:
             return size;
         }
     }
+
+private:
+    mutable QPixmap groupBoxFrame_; // read at the first frame drawn
 };
 
 } // namespace

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
+#include "application.h"
 #include "controls.h"
+#include "form.h"
 #include "picturebox.h"
 
+#include <QFile>
+#include <QGroupBox>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace forms;
 
@@ -12,6 +18,12 @@ namespace {
 const FontSpec buttonFont{QStringLiteral("ＭＳ Ｐゴシック"), 12, true};
 
 // The runs of pixel rows inside the button that hold dark (text) pixels.
+bool anImagePluginIsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 int textLines(QWidget& button)
 {
     const QImage image = button.grab().toImage();
@@ -34,6 +46,40 @@ class ControlsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, before any other picture is read in this process.
+    void frameIsDrawnWithoutImagePlugins()
+    {
+        Application application;
+        Form form(application);
+        Frame frame(&form, "Frame1", {0, 0, 2400, 1500}, QStringLiteral("目盛り"), buttonFont);
+        frame.grab();
+        QVERIFY(!anImagePluginIsLoaded());
+    }
+
+    void frameIsFusionsOwn_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("points");
+        QTest::newRow("captioned") << QStringLiteral("目盛り") << 12.0;
+        QTest::newRow("captioned large") << QStringLiteral("目盛り") << 30.0;
+        QTest::newRow("bare") << QString() << 12.0;
+    }
+
+    void frameIsFusionsOwn()
+    {
+        QFETCH(QString, caption);
+        QFETCH(double, points);
+        Application application;
+        Form form(application);
+        Frame frame(&form, "Frame1", {0, 0, 4800, 3000}, caption, {buttonFont.family, points, true});
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QGroupBox plain(caption, &form);
+        plain.setStyle(fusion.get());
+        plain.setFont(frame.font());
+        plain.setGeometry(frame.geometry());
+        QCOMPARE(frame.grab().toImage(), plain.grab().toImage());
+    }
+
     void buttonCaptionTooWideBreaksIntoLines()
     {
         QWidget window;
