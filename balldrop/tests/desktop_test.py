@@ -84,14 +84,7 @@ class FullScreen(BalldropCase):
                 self.settle()
                 self.assertIn("FULLSCREEN", d.states(window))
                 self.assertTrue(self.picture() == by_key, "not laid out as F11 lays it out")
-                if leave == "wm":
-                    d.wm(window, "-b", "remove,fullscreen")
-                else:
-                    d.keys(leave)
-                self.settle()
-                self.assertTrue(d.is_viewable(window), "the window went")
-                self.assertNotIn("FULLSCREEN", d.states(window))
-                self.assertEqual(d.geometry(window), before)
+                self.assertLeavesFullScreen(window, leave, before)
 
 
 class Zoom(BalldropCase):

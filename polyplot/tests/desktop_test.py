@@ -60,15 +60,7 @@ class WindowManager(PolyplotCase):
                 d.wm(window, "-b", "add,fullscreen")
                 self.settle()
                 self.assertIn("FULLSCREEN", d.states(window))
-                if leave == "wm":
-                    d.wm(window, "-b", "remove,fullscreen")
-                else:
-                    d.focus(window)
-                    d.keys(leave)
-                self.settle()
-                self.assertTrue(d.is_viewable(window), "the window went")
-                self.assertNotIn("FULLSCREEN", d.states(window))
-                self.assertEqual(d.geometry(window), before)
+                self.assertLeavesFullScreen(window, leave, before)
 
 
 class ScreenChange(PolyplotCase):

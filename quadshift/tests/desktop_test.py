@@ -107,14 +107,7 @@ class ZoomAndFullScreen(GraphWindowCase):
                     d.wm(self.graph, "-b", "add,fullscreen")
                     self.settle()
                     self.assertIn("FULLSCREEN", d.states(self.graph))
-                    if leave == "wm":
-                        d.wm(self.graph, "-b", "remove,fullscreen")
-                    else:
-                        d.keys(leave)
-                    self.settle()
-                    self.assertTrue(d.is_viewable(self.graph), "the window went")
-                    self.assertNotIn("FULLSCREEN", d.states(self.graph))
-                    self.assertEqual(d.geometry(self.graph), before)
+                    self.assertLeavesFullScreen(self.graph, leave, before)
 
 
 class Drag(GraphWindowCase):

@@ -6,7 +6,6 @@ Ctrl+Shift+C typed into its first window, and the clipboard read back by another
 reach the clipboard. Every process is ended by its id, every wait is bounded."""
 
 import os
-import select
 import struct
 import subprocess
 import sys
@@ -14,21 +13,13 @@ import tempfile
 import time
 import unittest
 
-PATIENCE = 10  # seconds for any one wait
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import processes  # noqa: E402
+from processes import PATIENCE  # noqa: E402
 
 
 def run(args, env, timeout=PATIENCE):
     return subprocess.run(args, env=env, capture_output=True, timeout=timeout)
-
-
-def end(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=PATIENCE)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait(timeout=PATIENCE)
 
 
 def png_size(data):
@@ -41,24 +32,14 @@ class ClipboardTest(unittest.TestCase):
     programs = {}
 
     def setUp(self):
-        read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1200x24", "-nolisten", "tcp"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(end, self.server)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + PATIENCE
-        while not number.endswith(b"\n"):
-            ready, _, _ = select.select([read_end], [], [], max(0, deadline - time.monotonic()))
-            self.assertTrue(ready, "Xvfb told no display number")
-            chunk = os.read(read_end, 16)
-            self.assertTrue(chunk, "Xvfb ended")
-            number += chunk
-        os.close(read_end)
+        def spawn(arguments, **options):
+            server = subprocess.Popen(arguments, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options)
+            self.addCleanup(processes.end, server)
+            return server
+        display = processes.start_x_server(spawn, "-screen", "0", "1920x1200x24")
         runtime = tempfile.TemporaryDirectory()
         self.addCleanup(runtime.cleanup)
-        self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb",
+        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                         XDG_RUNTIME_DIR=runtime.name, NO_AT_BRIDGE="1")
         self.env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
 
@@ -89,7 +70,7 @@ class ClipboardTest(unittest.TestCase):
         of its window of `size` (any first window when none is given)."""
         program = subprocess.Popen([self.programs[name]], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(end, program)
+        self.addCleanup(processes.end, program)
         window, _ = self.window_of_size(program.pid, None)
         if keys:
             run(["xdotool", "windowfocus", "--sync", window], self.env)

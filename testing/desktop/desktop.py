@@ -7,10 +7,10 @@ Every process started here is ended by its id; every wait has a limit."""
 
 import contextlib
 import os
-import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -18,7 +18,9 @@ import unittest
 from Xlib import X, Xatom
 from Xlib import display as xdisplay
 
-PATIENCE = 10  # seconds any one thing may take to happen
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import processes  # noqa: E402
+from processes import PATIENCE  # noqa: E402  seconds any one thing may take to happen
 QUIET = 0.3  # seconds without a change after which the desktop has settled
 
 # The largest screen; Xvfb cannot grow its frame buffer beyond the size it starts at.
@@ -63,25 +65,11 @@ class Desktop:
     # --- the server, its screens and the window manager
 
     def _start_server(self):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % LARGEST,
-             "+extension", "RANDR", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        self._processes.append(server)
-        number = b""
-        deadline = time.monotonic() + PATIENCE
-        while not number.endswith(b"\n"):
-            ready, _, _ = select.select([read_end], [], [], max(0, deadline - time.monotonic()))
-            if not ready:
-                raise RuntimeError("Xvfb did not start")
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb ended at start")
-            number += chunk
-        os.close(read_end)
-        self.name = ":" + number.decode().strip()
+        def spawn(arguments, **options):
+            server = subprocess.Popen(arguments, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options)
+            self._processes.append(server)
+            return server
+        self.name = processes.start_x_server(spawn, "-screen", "0", "%dx%dx24" % LARGEST, "+extension", "RANDR")
 
     def _add_modes(self):
         # Debian 12's Xvfb frees a mode when the client that made it leaves, so this
@@ -160,13 +148,7 @@ class Desktop:
     def end(self):
         self.x.close()
         for process in reversed(self._processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=PATIENCE)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait(timeout=PATIENCE)
+            processes.end(process)
         shutil.rmtree(self._home, ignore_errors=True)
 
     # --- programs
@@ -320,6 +302,20 @@ class DesktopCase(unittest.TestCase):
         self.desktop.end()
         self.desktop = None
         self.assertNotIn(b"Negative sizes", errors, errors.decode(errors="replace"))
+
+    def assertLeavesFullScreen(self, window, leave, before):
+        """Leaves full screen as the window manager ("wm") or a key typed into the window
+        does, and checks the window is back as it was: shown, not full screen, at `before`."""
+        d = self.desktop
+        if leave == "wm":
+            d.wm(window, "-b", "remove,fullscreen")
+        else:
+            d.focus(window)
+            d.keys(leave)
+        d.settle([window])
+        self.assertTrue(d.is_viewable(window), "the window went")
+        self.assertNotIn("FULLSCREEN", d.states(window))
+        self.assertEqual(d.geometry(window), before)
 
     def assertFitsWorkArea(self, window):
         x, y, w, h = self.desktop.frame(window)

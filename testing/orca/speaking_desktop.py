@@ -6,9 +6,9 @@ what Orca had spoken.
 
 Run inside a private session bus (run-with-orca)."""
 
+import functools
 import os
 import re
-import select
 import shutil
 import signal
 import subprocess
@@ -17,7 +17,8 @@ import tempfile
 import time
 import unittest
 
-PATIENCE = 10  # seconds for any one thing to happen
+import processes
+from processes import PATIENCE  # seconds for any one thing to happen
 
 # What the output module runs for each utterance: speech-dispatcher gives the text as
 # $DATA, quoted for the shell.
@@ -101,27 +102,8 @@ class SpeakingDesktop:
         return process
 
     def _start_display(self):
-        read_end, write_end = os.pipe()
-        # Without -noreset the server starts afresh whenever its last client leaves, and
-        # then dies writing its number again to the pipe, closed by then.
-        self._spawn('xvfb', ['Xvfb', '-displayfd', str(write_end), '-noreset', '-nolisten', 'tcp',
-                             '-screen', '0', '1280x1024x24'], pass_fds=(write_end,))
-        os.close(write_end)
-        # The server writes the number, then the line's end, and dies if the pipe is
-        # closed between the two: read the whole line.
-        written = b''
-        end = time.monotonic() + PATIENCE
-        while not written.endswith(b'\n') and time.monotonic() < end:
-            ready, _, _ = select.select([read_end], [], [], max(0, end - time.monotonic()))
-            piece = os.read(read_end, 32) if ready else b''
-            if not piece:
-                break
-            written += piece
-        os.close(read_end)
-        number = written.decode().strip()
-        if not written.endswith(b'\n') or not number:
-            raise AssertionError(f'Xvfb gave no display: {written!r}')
-        self.env['DISPLAY'] = ':' + number
+        self.env['DISPLAY'] = processes.start_x_server(functools.partial(self._spawn, 'xvfb'),
+                                                       '-screen', '0', '1280x1024x24')
         self.env['XDG_RUNTIME_DIR'] = self.scratch
         self.env['HOME'] = self.scratch
         self.env.pop('NO_AT_BRIDGE', None)
@@ -283,14 +265,8 @@ class SpeakingDesktop:
     # ---- ending
 
     def stop(self):
-        for name, process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=3)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait(timeout=3)
+        for _, process in reversed(self.processes):
+            processes.end(process, patience=3)
         self.processes.clear()
         if os.environ.get('KEEP_SPEAKING_DESKTOP'):
             print('scratch kept in', self.scratch, file=sys.stderr)
