@@ -147,6 +147,7 @@ private slots:
         form.ShowWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form)); // a window speaks once it is active
         press(form, OneSecond);
+        form.Timer1.setInterval(3600 * 1000); // the test's ticks only, however slow the machine
         runTicks(form, 7);
         QTest::qWait(200); // a few turns of the event loop: the ticks' own words are told
         const QStringList controls = tree(viewOf(&form));
