@@ -5,21 +5,38 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QResource>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <cstring>
 #include <qdrawutil.h>
 
 namespace forms {
 
 namespace {
 
+// Fusion's own frame picture, kept as bare pixels at build time (framepicture.cpp): Fusion
+// reads its PNG by file name, which has Qt try every image plugin on it first, loading each.
+QPixmap fusionFramePicture()
+{
+    const QResource stored(QStringLiteral(":/forms/groupbox.argb"));
+    qint32 size[2] = {0, 0};
+    if (stored.compressionAlgorithm() != QResource::NoCompression || stored.size() < qint64(sizeof size))
+        return {};
+    std::memcpy(size, stored.data(), sizeof size);
+    if (size[0] <= 0 || size[1] <= 0 || stored.size() != qint64(sizeof size) + qint64(size[0]) * size[1] * 4)
+        return {};
+    return QPixmap::fromImage(
+        QImage(stored.data() + sizeof size, size[0], size[1], QImage::Format_ARGB32_Premultiplied));
+}
+
 // The application's style, with the tick boxes and choice marks of check boxes and option
 // buttons as large as their zoom makes them, bold captions bold at any size, and frames
-// drawn without loading the image plugins.
+// drawn without decoding a picture.
 class ZoomedStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -44,13 +61,11 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        // Fusion's own frame, from its own picture, but read as the PNG it is: Fusion reads
-        // it by file name, which has Qt try every image plugin on it first, loading each.
+        if (groupBoxFrame_.isNull())
+            groupBoxFrame_ = fusionFramePicture();
         if (groupBoxFrame_.isNull()) {
-            QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
-                                "png");
-            reader.setAutoDetectImageFormat(false);
-            groupBoxFrame_ = QPixmap::fromImage(reader.read());
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
         }
         const auto* box = qobject_cast<const QGroupBox*>(widget);
         const bool bare = box && !box->isCheckable() && box->title().isEmpty();

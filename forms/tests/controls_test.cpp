@@ -17,12 +17,31 @@ namespace {
 
 const FontSpec buttonFont{QStringLiteral("ＭＳ Ｐゴシック"), 12, true};
 
-// The runs of pixel rows inside the button that hold dark (text) pixels.
 bool anImagePluginIsLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
 }
+
+// How much of libpng's code is resident: its code pages come in as it runs.
+qint64 pngCodeKilobytes()
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return -1;
+    bool inPngCode = false;
+    qint64 kilobytes = 0;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':'))
+            inPngCode = fields[1] == "r-xp" && line.contains("/libpng");
+        else if (inPngCode && fields.size() >= 2 && fields[0] == "Rss:")
+            kilobytes += fields[1].toLongLong();
+    }
+    return kilobytes;
+}
+
+// The runs of pixel rows inside the button that hold dark (text) pixels.
 
 int textLines(QWidget& button)
 {
@@ -47,13 +66,15 @@ class ControlsTest : public QObject {
 
 private slots:
     // First, before any other picture is read in this process.
-    void frameIsDrawnWithoutImagePlugins()
+    void frameIsDrawnWithoutDecoding()
     {
         Application application;
         Form form(application);
         Frame frame(&form, "Frame1", {0, 0, 2400, 1500}, QStringLiteral("目盛り"), buttonFont);
+        const qint64 pngCode = pngCodeKilobytes();
         frame.grab();
         QVERIFY(!anImagePluginIsLoaded());
+        QCOMPARE(pngCodeKilobytes(), pngCode); // no PNG decoded
     }
 
     void frameIsFusionsOwn_data()
