@@ -19,14 +19,16 @@
 
 namespace {
 
-// The fonts the programs draw with.
+// The file of a font the programs draw with, found in a configuration of the test's own:
+// Qt ends fontconfig's current one with its application.
 QByteArray fontFile(const char* family)
 {
+    FcConfig* config = FcInitLoadConfigAndFonts();
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcChar8* file = nullptr;
     QByteArray path;
     if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
@@ -34,6 +36,7 @@ QByteArray fontFile(const char* family)
     if (match)
         FcPatternDestroy(match);
     FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     return path;
 }
 
