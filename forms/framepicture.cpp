@@ -21,16 +21,11 @@ int main(int argc, char* argv[])
     const qint32 size[2] = {picture.width(), picture.height()};
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (picture.isNull() || !file.open(QIODevice::WriteOnly)
-        || file.write(reinterpret_cast<const char*>(size), sizeof size) != qint64(sizeof size)) {
+        || file.write(reinterpret_cast<const char*>(size), sizeof size) != qint64(sizeof size)
+        || file.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes())
+               != picture.sizeInBytes()) {
         std::fprintf(stderr, "framepicture: cannot write %s\n", argv[1]);
         return 1;
-    }
-    for (int y = 0; y < picture.height(); ++y) {
-        const qint64 row = qint64(picture.width()) * 4;
-        if (file.write(reinterpret_cast<const char*>(picture.constScanLine(y)), row) != row) {
-            std::fprintf(stderr, "framepicture: cannot write %s\n", argv[1]);
-            return 1;
-        }
     }
     return 0;
 }

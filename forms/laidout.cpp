@@ -2,10 +2,10 @@
 #include "laidout.h"
 
 #include "emboldened.h"
+#include "storedpicture.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QResource>
@@ -24,14 +24,11 @@ namespace {
 QPixmap fusionFramePicture()
 {
     const QResource stored(QStringLiteral(":/forms/groupbox.argb"));
-    qint32 size[2] = {0, 0};
-    if (stored.compressionAlgorithm() != QResource::NoCompression || stored.size() < qint64(sizeof size))
+    qint32 size[2] = {0, 0}; // its width and height come first
+    if (stored.size() < qint64(sizeof size) || stored.compressionAlgorithm() != QResource::NoCompression)
         return {};
     std::memcpy(size, stored.data(), sizeof size);
-    if (size[0] <= 0 || size[1] <= 0 || stored.size() != qint64(sizeof size) + qint64(size[0]) * size[1] * 4)
-        return {};
-    return QPixmap::fromImage(
-        QImage(stored.data() + sizeof size, size[0], size[1], QImage::Format_ARGB32_Premultiplied));
+    return QPixmap::fromImage(windowing::storedPicture(stored, QSize(size[0], size[1]), sizeof size));
 }
 
 // The application's style, with the tick boxes and choice marks of check boxes and option
