@@ -15,8 +15,6 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
-#include <memory>
-
 namespace {
 
 // The file of a font the programs draw with, found in a configuration of the test's own:
@@ -177,7 +175,7 @@ private slots:
         QByteArray font = gothic.open(QIODevice::ReadOnly) ? gothic.readAll() : QByteArray();
         QTest::newRow("no such file") << QByteArray() << false << FT_Long(0);
         QTest::newRow("a directory") << QByteArray() << true << FT_Long(0);
-        QTest::newRow("empty file") << QByteArray("\0", 0) << false << FT_Long(0);
+        QTest::newRow("empty file") << QByteArray("") << false << FT_Long(0);
         QTest::newRow("text") << QByteArray("not a font\n") << false << FT_Long(0);
         QTest::newRow("font cut at its tables") << font.left(200) << false << FT_Long(0);
         QTest::newRow("font cut in its glyphs") << font.left(font.size() / 2) << false << FT_Long(0);
