@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "balldrop_form1.h"
-#include "fontconfiguration.h"
 #include "programicon.h"
+#include "startahead.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    windowing::FontConfiguration fonts; // read while the application starts
+    windowing::StartAhead ahead; // fetched while the application starts
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("balldrop"));
     QApplication::setWindowIcon(windowing::programIcon(QStringLiteral("balldrop")));
-    fonts.wait();
+    ahead.finish();
     forms::Application application;
     balldrop::Form1 form1(application);
     form1.ShowWindow();

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
-#include "fontconfiguration.h"
 #include "programicon.h"
+#include "startahead.h"
 #include "windows.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    windowing::FontConfiguration fonts; // read while the application starts
+    windowing::StartAhead ahead; // fetched while the application starts
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("quadshift"));
     QApplication::setWindowIcon(windowing::programIcon(QStringLiteral("quadshift")));
-    fonts.wait();
+    ahead.finish();
     forms::Application application;
     quadshift::Windows windows(application);
     return app.exec();
