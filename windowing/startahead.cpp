@@ -29,7 +29,14 @@ void readFontConfiguration()
 
 } // namespace
 
-StartAhead::StartAhead() : side_([this] { fetch(); }) {}
+bool sessionBusNamed(const QByteArray& address)
+{
+    return !address.isEmpty() && !address.contains("autolaunch:");
+}
+
+StartAhead::StartAhead() : busAhead_(sessionBusNamed(qgetenv("DBUS_SESSION_BUS_ADDRESS"))), side_([this] { fetch(); })
+{
+}
 
 StartAhead::~StartAhead()
 {
@@ -43,13 +50,15 @@ void StartAhead::finish()
         return;
     finished_ = true;
     applicationMade_.set_value(true);
-    QAccessible::isActive(); // Qt makes its bridge when first asked whether a reader listens
+    if (busAhead_)
+        QAccessible::isActive(); // Qt makes its bridge when first asked whether a reader listens
     side_.join();
 }
 
 void StartAhead::fetch()
 {
-    QDBusConnection::sessionBus(); // mostly waiting for the bus daemon's answers
+    if (busAhead_)
+        QDBusConnection::sessionBus(); // mostly waiting for the bus daemon's answers
     readFontConfiguration();
     if (listFonts_.get())
         QFontDatabase::families();

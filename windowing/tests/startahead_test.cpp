@@ -52,6 +52,25 @@ class StartAheadTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void sessionBusNamedWhereNoProgramIsStarted_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("a socket") << QByteArray("unix:path=/run/user/1000/bus") << true;
+        QTest::newRow("an abstract socket") << QByteArray("unix:abstract=/tmp/dbus-x,guid=1f") << true;
+        QTest::newRow("none") << QByteArray() << false;
+        QTest::newRow("launched") << QByteArray("autolaunch:") << false;
+        QTest::newRow("launched in a scope") << QByteArray("autolaunch:scope=*user") << false;
+        QTest::newRow("launched if the socket fails") << QByteArray("unix:path=/x;autolaunch:") << false;
+    }
+
+    void sessionBusNamedWhereNoProgramIsStarted()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(bool, named);
+        QCOMPARE(sessionBusNamed(address), named);
+    }
+
     void sideThreadStaysOffItsStartersProcessor()
     {
         const cpu_set_t allowed = allowedProcessors();
