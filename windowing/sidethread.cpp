@@ -12,9 +12,11 @@ SideThread::SideThread(std::function<void()> work) : work_(std::move(work))
         return;
     cpu_set_t others;
     CPU_ZERO(&others);
+    CPU_ZERO(&allowed_);
     const int here = sched_getcpu();
     if (here >= 0 && sched_getaffinity(0, sizeof others, &others) == 0 && CPU_ISSET(here, &others)
         && CPU_COUNT(&others) > 1) {
+        allowed_ = others;
         CPU_CLR(here, &others);
         if (pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0)
             keptOff_ = here;
@@ -43,7 +45,11 @@ void SideThread::join()
 
 void* SideThread::run(void* self)
 {
-    static_cast<SideThread*>(self)->work_();
+    auto* side = static_cast<SideThread*>(self);
+    side->startedOn_ = sched_getcpu();
+    if (side->keptOff_ >= 0)
+        sched_setaffinity(0, sizeof side->allowed_, &side->allowed_);
+    side->work_();
     return nullptr;
 }
 

@@ -5,24 +5,11 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <atomic>
-#include <chrono>
 #include <sched.h>
-#include <set>
 
 using namespace windowing;
 
 namespace {
-
-// The processors a thread ran on over a few milliseconds of work, long enough for the
-// scheduler to move it.
-std::set<int> processorsOfBusyWork()
-{
-    std::set<int> processors;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(3);
-    while (std::chrono::steady_clock::now() < end)
-        processors.insert(sched_getcpu());
-    return processors;
-}
 
 // Restricts the calling thread to the processors given for its lifetime.
 class Confined {
@@ -71,21 +58,33 @@ private slots:
         QCOMPARE(sessionBusNamed(address), named);
     }
 
-    void sideThreadStaysOffItsStartersProcessor()
+    void sideThreadStartsOffItsStartersProcessor()
     {
         const cpu_set_t allowed = allowedProcessors();
         if (CPU_COUNT(&allowed) < 2)
             QSKIP("the test may use one processor only");
         for (int round = 0; round < 10; ++round) {
-            std::set<int> ranOn;
-            SideThread side([&ranOn] { ranOn = processorsOfBusyWork(); });
+            SideThread side([] {});
             QVERIFY(side.started());
             const int keptOff = side.keptOff();
             QVERIFY(keptOff >= 0);
             side.join();
-            QVERIFY(!ranOn.empty());
-            QVERIFY2(!ranOn.count(keptOff), qPrintable(QString("round %1 ran on %2").arg(round).arg(keptOff)));
+            QVERIFY(side.startedOn() >= 0);
+            QVERIFY2(side.startedOn() != keptOff,
+                     qPrintable(QString("round %1 started on %2").arg(round).arg(keptOff)));
         }
+    }
+
+    // Its threads may go where its starter may: Qt's own bus thread, started by it, must
+    // not be kept off a processor for the program's life.
+    void sideThreadMayThenRunAnywhere()
+    {
+        cpu_set_t mayRunOn;
+        CPU_ZERO(&mayRunOn);
+        SideThread side([&mayRunOn] { sched_getaffinity(0, sizeof mayRunOn, &mayRunOn); });
+        side.join();
+        const cpu_set_t allowed = allowedProcessors();
+        QVERIFY(CPU_EQUAL(&mayRunOn, &allowed));
     }
 
     void sideThreadRunsWhereOnlyOneProcessorMay()
