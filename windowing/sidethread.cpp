@@ -7,28 +7,23 @@ namespace windowing {
 
 SideThread::SideThread(std::function<void()> work) : work_(std::move(work))
 {
-    pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) != 0)
-        return;
-    cpu_set_t others;
-    CPU_ZERO(&others);
     CPU_ZERO(&allowed_);
     const int here = sched_getcpu();
-    if (here >= 0 && sched_getaffinity(0, sizeof others, &others) == 0 && CPU_ISSET(here, &others)
-        && CPU_COUNT(&others) > 1) {
-        allowed_ = others;
+    pthread_attr_t attributes;
+    if (here >= 0 && sched_getaffinity(0, sizeof allowed_, &allowed_) == 0 && CPU_ISSET(here, &allowed_)
+        && CPU_COUNT(&allowed_) > 1 && pthread_attr_init(&attributes) == 0) {
+        cpu_set_t others = allowed_;
         CPU_CLR(here, &others);
-        if (pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0)
+        if (pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0) {
             keptOff_ = here;
-    }
-    started_ = pthread_create(&thread_, &attributes, &SideThread::run, this) == 0;
-    if (!started_ && keptOff_ >= 0) { // a processor set the system refuses: anywhere, then
-        keptOff_ = -1;
+            started_ = pthread_create(&thread_, &attributes, &SideThread::run, this) == 0;
+        }
         pthread_attr_destroy(&attributes);
-        pthread_attr_init(&attributes);
-        started_ = pthread_create(&thread_, &attributes, &SideThread::run, this) == 0;
     }
-    pthread_attr_destroy(&attributes);
+    if (!started_) { // nowhere else to go, or a set of processors the system refuses: anywhere
+        keptOff_ = -1;
+        started_ = pthread_create(&thread_, nullptr, &SideThread::run, this) == 0;
+    }
 }
 
 SideThread::~SideThread()
