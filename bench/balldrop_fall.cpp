@@ -2,7 +2,9 @@
 #include "application.h"
 #include "balldrop_form1.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
@@ -69,5 +71,86 @@ void BM_RealFall(benchmark::State& state)
     state.counters["max_miss_7000_ms"] = largestMiss;
 }
 BENCHMARK(BM_RealFall)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A real fall held for 300 ms at a moment into the tick after tick 10: how much later than
+// 7000 ms plus the time held the press reaches tick 35.
+void BM_HeldFall(benchmark::State& state)
+{
+    const int moment = int(state.range(0));
+    forms::Application application;
+    Form1 form(application);
+    form.ShowWindow();
+    double lateSum = 0;
+    double largestLate = 0;
+    for (auto _ : state) {
+        Clock::time_point held;
+        Clock::time_point resumed;
+        Clock::time_point tick35;
+        QEventLoop loop;
+        QObject::connect(&form.Timer1, &forms::Timer::Tick, &loop, [&] {
+            if (form.tickCount == 10) {
+                QTimer::singleShot(moment, Qt::PreciseTimer, &loop, [&] {
+                    form.PauseOrResume();
+                    held = Clock::now();
+                    QTimer::singleShot(300, Qt::PreciseTimer, &loop, [&] {
+                        resumed = Clock::now();
+                        form.PauseOrResume();
+                    });
+                });
+            }
+            if (form.tickCount == 35)
+                tick35 = Clock::now();
+            if (form.Timer1.Interval() == 0)
+                loop.quit();
+        });
+        const Clock::time_point pressed = Clock::now();
+        form.Command2.click();
+        loop.exec();
+        const double late = millisecondsBetween(pressed, tick35) - millisecondsBetween(held, resumed) - 7000;
+        lateSum += late;
+        largestLate = std::max(largestLate, late);
+        state.SetIterationTime(millisecondsBetween(pressed, tick35) / 1000);
+    }
+    state.counters["mean_late_ms"] = lateSum / double(state.iterations());
+    state.counters["max_late_ms"] = largestLate;
+}
+BENCHMARK(BM_HeldFall)
+    ->ArgName("held_at_ms")
+    ->Arg(0)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(180)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// A whole repaint of the window in the middle of a fall with the scale, every row and the
+// trail balls, at a zoom; with the two pictures shown or hidden, which leaves the rest of
+// the window's drawing.
+void BM_FullRepaint(benchmark::State& state)
+{
+    forms::Application application;
+    Form1 form(application);
+    form.ShowWindow();
+    application.zoom().setPercent(int(state.range(0)));
+    form.Option1.click();
+    form.Option3.setValue(true);
+    form.Option6.setValue(true);
+    form.Command2.click();
+    form.Timer1.setEnabled(false);
+    for (int tick = 0; tick < 20; ++tick)
+        form.Timer1_Timer();
+    const bool pictures = state.range(1) != 0;
+    form.Picture1.setVisible(pictures);
+    form.Picture2.setVisible(pictures);
+    QApplication::processEvents();
+    form.repaint(); // the pictures' first painting reads them
+    for (auto _ : state)
+        form.repaint();
+}
+BENCHMARK(BM_FullRepaint)
+    ->ArgNames({"zoom", "pictures"})
+    ->ArgsProduct({{100, 200, 300}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
