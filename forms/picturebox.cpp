@@ -2,6 +2,7 @@
 #include "picturebox.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace forms {
 
@@ -12,9 +13,8 @@ PictureBox::PictureBox(QWidget* container, const QString& name, const Twips& whe
     setUp(name, {});
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBox::drawPicture(QPainter& painter)
 {
-    QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base)); // the system's window colour
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF picture(QPointF(0, 0), QSizeF(natural_) * zoom());
@@ -22,6 +22,35 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (!picture_)
         picture_ = std::make_unique<QSvgRenderer>(source_);
     picture_->render(&painter, picture);
+}
+
+const QPixmap& PictureBox::drawnForScreen()
+{
+    const double density = devicePixelRatioF();
+    if (drawn_.isNull() || drawnZoom_ != zoom() || drawn_.devicePixelRatio() != density
+        || drawn_.deviceIndependentSize() != QSizeF(size())) {
+        drawn_ = QPixmap(size() * density);
+        drawn_.setDevicePixelRatio(density);
+        QPainter painter(&drawn_);
+        drawPicture(painter);
+        drawnZoom_ = zoom();
+    }
+    return drawn_;
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // On the screen the painter moves by whole device pixels and scales by the density
+    // alone, so the pixels drawn once are the same as drawn afresh.
+    const QTransform toDevice = painter.deviceTransform();
+    const bool onScreenGrid = toDevice.type() <= QTransform::TxScale && toDevice.m11() == devicePixelRatioF()
+                              && toDevice.m22() == devicePixelRatioF() && toDevice.dx() == std::round(toDevice.dx())
+                              && toDevice.dy() == std::round(toDevice.dy());
+    if (onScreenGrid)
+        painter.drawPixmap(0, 0, drawnForScreen());
+    else
+        drawPicture(painter);
 }
 
 } // namespace forms

@@ -2,6 +2,7 @@
 #include "application.h"
 #include "balldrop_form1.h"
 #include "density.h"
+#include "window_testing.h"
 
 #include <QTest>
 
@@ -65,6 +66,33 @@ private slots:
         const QRect rows(QPoint(5500, 760) * 2 / 15, QSize(60, 120) * 2);
         QVERIFY2(mixedBlockShare(image, rows) > 0.25, "the printed rows look enlarged");
         QVERIFY2(density::hardEdges(image, rows) > 20, "the printed rows look blurred");
+    }
+
+    // In the window, at every zoom, the pictures are the pixels their source draws at
+    // that zoom and density, also after the zoom has changed from another.
+    void picturesAreTheirSourcesPixels_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : {67, 100, 150, 200})
+            QTest::newRow(qPrintable(QString::number(percent))) << percent;
+    }
+    void picturesAreTheirSourcesPixels()
+    {
+        QFETCH(int, percent);
+        forms::Application application;
+        Form1 form(application);
+        form.ShowWindow();
+        form.grab(); // drawn at 100 % first
+        application.zoom().setPercent(percent);
+        const QImage window = form.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(window.devicePixelRatio(), 2.0);
+        const QColor background = form.Picture1.palette().color(QPalette::Base);
+        for (auto [box, source, natural] : {std::tuple{&form.Picture1, ":/pictures/tower.svg", QSize(253, 414)},
+                                            std::tuple{&form.Picture2, ":/pictures/watcher.svg", QSize(183, 415)}}) {
+            const QImage shown = window.copy(QRect(box->pos() * 2, box->size() * 2));
+            const QImage expected = pictureAt(source, natural, box->size(), percent / 100.0, background, 2);
+            QVERIFY2(shown == expected, source);
+        }
     }
 };
 

@@ -39,6 +39,11 @@ private slots:
             form.PauseOrResume();
         application.zoom().setPercent(percent);
         QVERIFY(picturecopy::activateWithFocusOn(form.Command2));
+        const double zoom = form.display().zoom();
+        const QColor background = form.Picture1.palette().color(QPalette::Base);
+        const std::tuple<QRect, const char*, QSize> pictures[] = {
+            {form.Picture1.geometry(), ":/pictures/tower.svg", {253, 414}},
+            {form.Picture2.geometry(), ":/pictures/watcher.svg", {183, 415}}};
         const QImage before = form.grab().toImage();
         const auto printed = form.surface().printedTexts().size();
 
@@ -60,6 +65,19 @@ private slots:
         QCOMPARE(picturecopy::differingPixels(picture, form.grab().toImage(),
                                               copiedControls + picturecopy::controlsOf(form)),
                  0);
+        // The pictures are drawn afresh from their sources at the copy's scale, not enlarged
+        // from the window's pixels. The copy draws each box through a painter that takes it
+        // from its place at the zoom to the copy's scale.
+        const double scale = 2.0 / zoom;
+        const QImage copied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (const auto& [place, source, natural] : pictures) {
+            // Its edges may share pixels with what lies beside it.
+            const QRect inside =
+                QRectF(QPointF(place.topLeft()) * scale, QSizeF(place.size()) * scale).toRect().adjusted(1, 1, -1, -1);
+            const QImage expected =
+                pictureAt(source, natural, place.size(), zoom, background, scale, place.topLeft(), picture.size());
+            QVERIFY2(copied.copy(inside) == expected.copy(inside), source);
+        }
     }
 };
 

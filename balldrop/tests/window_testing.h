@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 
 Q_DECLARE_METATYPE(forms::Twips)
@@ -144,6 +145,29 @@ inline QColor colourAtBallCentre(Form1& form)
     const forms::ShapeControl& ball = form.Shape1[0];
     const QPoint centre((3900 + 375 / 2) / pixelsPerTwip, (ball.Top() + 495 / 2) / pixelsPerTwip);
     return form.grab().toImage().pixelColor(centre);
+}
+
+// A picture box's picture as its source draws it at the zoom: the box at `place`, in the
+// window's logical pixels at that zoom, drawn through a painter of `scale` device pixels
+// to one into a picture of `image` device pixels (by default, the box alone). No picture
+// when the source cannot be read, so that a window showing nothing never matches it.
+inline QImage pictureAt(const QString& source, QSize natural, QSize box, double zoom, const QColor& background,
+                        double scale = 1, QPointF place = {}, QSize image = {})
+{
+    QSvgRenderer renderer(source);
+    if (!renderer.isValid())
+        return {};
+    QImage expected(image.isEmpty() ? box * scale : image, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.scale(scale, scale);
+    painter.translate(place);
+    painter.fillRect(QRect(QPoint(0, 0), box), background);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF drawn(QPointF(0, 0), QSizeF(natural) * zoom);
+    painter.setClipRect(drawn);
+    renderer.render(&painter, drawn);
+    return expected;
 }
 
 inline QList<int> range(int from, int to)

@@ -7,7 +7,6 @@
 #include "zoomsteps.h"
 
 #include <QScreen>
-#include <QSvgRenderer>
 
 using namespace balldrop;
 
@@ -31,23 +30,6 @@ int ballWidth(Form1& form, double zoom)
     for (int x = qRound(250 * zoom); x <= qRound(295 * zoom); ++x)
         inked += image.pixelColor(x, row) != QColor(Qt::white);
     return inked;
-}
-
-// The picture as its source draws it at the zoom, in a box of the given size; no picture
-// when the source cannot be read, so that a window showing nothing never matches it.
-QImage pictureAt(const QString& source, QSize natural, QSize box, double zoom, const QColor& background)
-{
-    QSvgRenderer renderer(source);
-    if (!renderer.isValid())
-        return {};
-    QImage expected(box, QImage::Format_ARGB32_Premultiplied);
-    expected.fill(background);
-    QPainter painter(&expected);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF drawn(QPointF(0, 0), QSizeF(natural) * zoom);
-    painter.setClipRect(drawn);
-    renderer.render(&painter, drawn);
-    return expected;
 }
 
 } // namespace
