@@ -252,13 +252,15 @@ void Form1::StepPausedFall()
     announce(rows.size() > rowsShown ? rows.back().text.trimmed() : fall::tickTimeText(tickCount));
     if (Timer1.Interval() == 0)
         Timer1.setEnabled(true); // the fall is over: nothing is held any more
+    else
+        Timer1.setInterval(TickInterval()); // the step was a whole tick: let go, the next comes a whole one later
 }
 
 void Form1::SwitchSpeed()
 {
     slowMotion_ = !slowMotion_;
     if (Timer1.Interval() != 0)
-        Timer1.setInterval(TickInterval());
+        Timer1.changePace(TickInterval()); // held or not, the share of the tick already run stays run
     announce(slowMotion_ ? halfSpeedWords : normalSpeedWords);
 }
 

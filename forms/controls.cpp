@@ -285,21 +285,58 @@ Timer::Timer(QObject* owner, const QString& name) : QObject(owner)
 {
     setObjectName(name);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &Timer::Tick);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        // After the rest of an interrupted interval, whole intervals again; before the
+        // tick, whose handler may stop the timer.
+        if (timer_.interval() != interval_)
+            timer_.start(interval_);
+        emit Tick();
+    });
 }
 
 void Timer::setInterval(int milliseconds)
 {
     interval_ = qMax(0, milliseconds);
+    heldRest_.reset();
     restart();
+}
+
+void Timer::changePace(int milliseconds)
+{
+    const int rest = remainingTime();
+    const int previous = interval_;
+    setInterval(milliseconds);
+    if (previous == 0 || interval_ == 0)
+        return;
+    const int scaledRest = qRound(double(rest) * interval_ / previous);
+    if (enabled_)
+        startWith(scaledRest);
+    else
+        heldRest_ = scaledRest;
 }
 
 void Timer::setEnabled(bool enabled)
 {
     if (enabled == enabled_)
         return;
+    if (!enabled && timer_.isActive())
+        heldRest_ = timer_.remainingTime();
     enabled_ = enabled;
-    restart();
+    if (enabled_ && heldRest_)
+        startWith(*heldRest_);
+    else
+        restart();
+    if (enabled_)
+        heldRest_.reset();
+}
+
+int Timer::remainingTime() const
+{
+    if (interval_ == 0)
+        return -1;
+    if (timer_.isActive())
+        return timer_.remainingTime();
+    return heldRest_.value_or(interval_);
 }
 
 void Timer::restart()
@@ -308,6 +345,11 @@ void Timer::restart()
         timer_.stop();
     else
         timer_.start(interval_);
+}
+
+void Timer::startWith(int firstMilliseconds)
+{
+    timer_.start(qBound(0, firstMilliseconds, interval_));
 }
 
 } // namespace forms

@@ -140,21 +140,30 @@ public:
 
     void setInterval(int milliseconds);
     int Interval() const { return interval_; }
-    // A timer that is not enabled keeps its interval and does not tick; enabled again, its
-    // next tick comes a whole interval later.
+    // A new interval for the same ticks: the share of the current interval already run
+    // stays run, so 100 ms into 200 becomes 200 ms into 400.
+    void changePace(int milliseconds);
+    // A timer that is not enabled keeps its interval and the time its interval still had to
+    // run when it was stopped; enabled again, it ticks once that time has run, then every
+    // interval. A new interval set meanwhile starts whole.
     void setEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
     bool isTicking() const { return timer_.isActive(); }
+    // Milliseconds until the next tick, counted from now or, held, from being enabled
+    // again; -1 without an interval.
+    int remainingTime() const;
 
 signals:
     void Tick();
 
 private:
     void restart();
+    void startWith(int firstMilliseconds);
 
     QTimer timer_;
     int interval_ = 0;
     bool enabled_ = true;
+    std::optional<int> heldRest_; // of the interval that a stop interrupted
 };
 
 } // namespace forms

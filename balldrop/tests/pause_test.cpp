@@ -4,7 +4,9 @@
 #include "window_testing.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 
 using namespace balldrop;
 
@@ -48,6 +50,14 @@ void pressKey(Form1& form, Qt::Key key, QWidget* focus = nullptr)
         focus->setFocus();
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
     QTest::keyClick(target, key);
+}
+
+// Waits, a few seconds at most, until the next tick is at most `milliseconds` away.
+void waitUntilTickWithin(const Form1& form, int milliseconds)
+{
+    const QDeadlineTimer limit(5000);
+    while (form.Timer1.remainingTime() > milliseconds && !limit.hasExpired())
+        QTest::qWait(1);
 }
 
 // A fall with every row and the trail, dropped with the one-second button.
@@ -183,7 +193,8 @@ private slots:
         QVERIFY(!form.isPaused());
     }
 
-    // Held, the fall's own clock stands; let go, it goes on from there at a tick per interval.
+    // Held, the fall's own clock stands; let go, it goes on from where it stood, with the
+    // rest of the tick the hold interrupted, then at a tick per interval.
     void resumeGoesOnFromTheHeldTick()
     {
         forms::Application application;
@@ -192,6 +203,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(form.tickCount >= 3, 5000);
         pressKey(form, Qt::Key_P);
         const int held = form.tickCount;
+        const int rest = form.Timer1.remainingTime();
         const Moment moment = momentOf(form);
         QTest::qWait(3 * 200); // three ticks' time
         QCOMPARE(form.tickCount, held);
@@ -201,9 +213,81 @@ private slots:
         pressKey(form, Qt::Key_P);
         QCOMPARE(form.Timer1.Interval(), 200);
         QTRY_VERIFY_WITH_TIMEOUT(form.tickCount > held, 5000);
-        QVERIFY2(sinceResume.elapsed() >= 195, qPrintable(QString::number(sinceResume.elapsed())));
+        QVERIFY2(sinceResume.elapsed() >= rest - 1,
+                 qPrintable(QStringLiteral("%1 ms, the rest held was %2 ms").arg(sinceResume.elapsed()).arg(rest)));
         QCOMPARE(form.tickCount, held + 1); // no catching up with the wall clock
         QCOMPARE(form.Label1.Caption(), QStringLiteral(" %1秒").arg((held + 1) / 5));
+    }
+
+    // Held at any moment of a tick, the fall keeps what that tick still had to run, for as
+    // long as it is held; let go, it ticks when that has run, then every whole interval.
+    void resumesWithTheRestOfTheTick_data()
+    {
+        QTest::addColumn<int>("into"); // milliseconds into the tick, at most, when held
+        QTest::addColumn<bool>("half");
+        for (int into : {0, 20, 100, 180})
+            QTest::newRow(qPrintable(QStringLiteral("%1 ms").arg(into))) << into << false;
+        QTest::newRow("half speed, 300 ms") << 300 << true;
+    }
+    void resumesWithTheRestOfTheTick()
+    {
+        QFETCH(int, into);
+        QFETCH(bool, half);
+        forms::Application application;
+        Form1 form(application);
+        startFullFall(form);
+        if (half)
+            pressKey(form, Qt::Key_H);
+        const int interval = half ? 400 : 200;
+        QSignalSpy ticks(&form.Timer1, &forms::Timer::Tick);
+        QVERIFY(ticks.wait(5000));
+        waitUntilTickWithin(form, interval - into);
+        pressKey(form, Qt::Key_P);
+        const qint16 tick = form.tickCount;
+        const int held = form.Timer1.remainingTime();
+        QVERIFY2(held >= 0 && held <= interval - into, qPrintable(QString::number(held)));
+        QTest::qWait(interval); // a whole tick's time
+        QCOMPARE(form.tickCount, tick);
+        QCOMPARE(form.Timer1.remainingTime(), held);
+        pressKey(form, Qt::Key_P);
+        QVERIFY(form.Timer1.isTicking());
+        const int rest = form.Timer1.remainingTime();
+        QVERIFY2(rest <= held, qPrintable(QStringLiteral("%1 ms to the next tick, %2 held").arg(rest).arg(held)));
+        ticks.clear();
+        QVERIFY(ticks.wait(5000));
+        QCOMPARE(form.tickCount, tick + 1);
+        const int next = form.Timer1.remainingTime();
+        QVERIFY2(next > interval / 2, qPrintable(QStringLiteral("%1 ms to the tick after").arg(next)));
+    }
+
+    // Held, a change of speed keeps the share of the tick already run; a step is a whole
+    // tick, so that the next comes a whole interval after letting go.
+    void heldTickUnderSpeedAndStep()
+    {
+        forms::Application application;
+        Form1 form(application);
+        startFullFall(form);
+        QSignalSpy ticks(&form.Timer1, &forms::Timer::Tick);
+        QVERIFY(ticks.wait(5000));
+        waitUntilTickWithin(form, 100);
+        pressKey(form, Qt::Key_P);
+        const int held = form.Timer1.remainingTime();
+        pressKey(form, Qt::Key_H);
+        QVERIFY2(qAbs(form.Timer1.remainingTime() - 2 * held) <= 1,
+                 qPrintable(QStringLiteral("%1 ms at half speed, %2 held").arg(form.Timer1.remainingTime()).arg(held)));
+        QVERIFY(form.isPaused());
+        QVERIFY(!form.Timer1.isTicking());
+        pressKey(form, Qt::Key_H);
+        QVERIFY(qAbs(form.Timer1.remainingTime() - held) <= 1);
+        const qint16 tick = form.tickCount;
+        pressKey(form, Qt::Key_Period);
+        QCOMPARE(form.tickCount, tick + 1);
+        QCOMPARE(form.Timer1.remainingTime(), 200);
+        pressKey(form, Qt::Key_H);
+        QCOMPARE(form.Timer1.remainingTime(), 400);
+        pressKey(form, Qt::Key_P);
+        QVERIFY(form.Timer1.isTicking());
+        QVERIFY2(form.Timer1.remainingTime() > 300, qPrintable(QString::number(form.Timer1.remainingTime())));
     }
 
     void dropWhileHeldStartsAnUnheldFall()

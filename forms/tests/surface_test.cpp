@@ -4,6 +4,7 @@
 #include "form.h"
 #include "windowless.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPaintEvent>
@@ -333,6 +334,39 @@ private slots:
         const QString seen = QString("%1 ticks in %2 ms").arg(count).arg(elapsed);
         QVERIFY2(count * interval <= elapsed + 1, qPrintable(seen));
         QVERIFY2(count >= 4, qPrintable(seen)); // two late ones lost at most
+    }
+
+    // Stopped, a timer keeps what its interval still had to run; started again, it ticks
+    // once that has run, then every whole interval. A new pace keeps the share run.
+    void timerGoesOnWithTheRestOfItsInterval()
+    {
+        Timer timer(nullptr, "Timer1");
+        QSignalSpy ticks(&timer, &Timer::Tick);
+        timer.setInterval(100);
+        const QDeadlineTimer limit(5000);
+        while (timer.remainingTime() > 40 && !limit.hasExpired())
+            QTest::qWait(1);
+        timer.setEnabled(false);
+        const int held = timer.remainingTime();
+        QVERIFY2(held <= 40, qPrintable(QString::number(held)));
+        QTest::qWait(150);
+        QCOMPARE(timer.remainingTime(), held);
+        QCOMPARE(ticks.count(), 0);
+        timer.changePace(200);
+        QVERIFY(qAbs(timer.remainingTime() - 2 * held) <= 1);
+        timer.changePace(100);
+        timer.setEnabled(true);
+        QVERIFY2(timer.remainingTime() <= held + 1, qPrintable(QString::number(timer.remainingTime())));
+        int afterFirst = -1;
+        connect(&timer, &Timer::Tick, this, [&] {
+            if (afterFirst < 0)
+                afterFirst = timer.remainingTime();
+        });
+        QVERIFY(ticks.wait(1000));
+        QVERIFY2(afterFirst > 50, qPrintable(QString::number(afterFirst))); // whole intervals again
+        timer.setEnabled(false);
+        timer.setInterval(100); // a new interval starts whole, held or not
+        QCOMPARE(timer.remainingTime(), 100);
     }
 
     void lastUnloadEndsTheProgram()
