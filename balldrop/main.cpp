@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "balldrop_form1.h"
+#include "heldkeys.h"
 #include "programicon.h"
 #include "startahead.h"
 
@@ -16,5 +17,7 @@ int main(int argc, char* argv[])
     forms::Application application;
     balldrop::Form1 form1(application);
     form1.ShowWindow();
-    return app.exec();
+    const int status = app.exec();
+    windowing::awaitHeldKeys();
+    return status;
 }

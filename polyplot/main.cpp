@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "heldkeys.h"
 #include "program.h"
 #include "programicon.h"
 
@@ -12,5 +13,7 @@ int main(int argc, char* argv[])
     screen::Screen screen;
     screen.setWindowTitle(QStringLiteral("多項式のグラフ"));
     screen.showFitted();
-    return polyplot::Program(screen).run();
+    const int status = polyplot::Program(screen).run();
+    windowing::awaitHeldKeys();
+    return status;
 }

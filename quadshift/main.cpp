@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
+#include "heldkeys.h"
 #include "programicon.h"
 #include "startahead.h"
 #include "windows.h"
@@ -15,5 +16,7 @@ int main(int argc, char* argv[])
     ahead.finish();
     forms::Application application;
     quadshift::Windows windows(application);
-    return app.exec();
+    const int status = app.exec();
+    windowing::awaitHeldKeys();
+    return status;
 }
