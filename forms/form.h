@@ -95,10 +95,9 @@ public:
     }
     void bringToFront(const WindowlessControl& control);
 
-    // What the display needs of the window. The client area the window's size gives it, in
-    // logical pixels, and whether it is new: a new one is a size change, whose Resize step
-    // the display runs once the window is shown at it (it runs only once the window has
-    // been shown).
+    // For the display. The client area the window's size gives it, in logical pixels, and
+    // whether it is new: a new one is a size change, and the display then runs the Resize
+    // step once the window is shown at its size (the step runs only after the first showing).
     bool takeClient(QSize client);
     void runResizeStep();
     // The surface and the windowless controls over it drawn afresh, in logical pixels, as
