@@ -54,8 +54,9 @@ void Zoom::setPercent(int percent)
 {
     if (percent == percent_)
         return;
+    const int previous = percent_;
     percent_ = percent;
-    emit changed();
+    emit changed(previous);
 }
 
 Application::Application() : zoomedStyle_(makeZoomedStyle(*this))

@@ -9,7 +9,8 @@ namespace forms {
 
 class Form;
 
-// The one zoom of all the program's windows, in per cent, kept for the run.
+// The one zoom of all the program's windows, in per cent, kept for the run. Nothing else
+// holds it: each window's display and its controls read it here.
 class Zoom : public QObject {
     Q_OBJECT
 
@@ -19,7 +20,7 @@ public:
     void setPercent(int percent);
 
 signals:
-    void changed();
+    void changed(int previousPercent);
 
 private:
     int percent_ = 100;

@@ -2,6 +2,7 @@
 #include "form.h"
 
 #include "application.h"
+#include "picturecopy.h"
 #include "windowless.h"
 
 #include <QCloseEvent>
@@ -19,6 +20,7 @@ Form::Form(Application& application, QWidget* parent)
 {
     setMouseTracking(true); // moves without a button are events too
     setAttribute(Qt::WA_OpaquePaintEvent);
+    windowing::addPictureCopyKey(*this, announcer_, [this] { return display_.picture(windowing::pictureCopyScale); });
 }
 
 Form::~Form()
@@ -94,12 +96,17 @@ int Form::outerWidthTwips() const
     return (clientSize_.width() + frameGeometry().width() - width()) * twipsPerPixel;
 }
 
-void Form::setClient(QSize client)
+bool Form::takeClient(QSize client)
 {
     if (client == clientSize_)
-        return;
+        return false;
     clientSize_ = client;
     surface_.resize(clientSize_);
+    return true;
+}
+
+void Form::runResizeStep()
+{
     if (shownOnce_)
         Form_Resize();
 }
@@ -135,10 +142,8 @@ void Form::showEvent(QShowEvent* event)
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
-        display_.followWindowState();
-        display_.fitToWindow();
-    }
+    if (event->type() == QEvent::WindowStateChange)
+        display_.followStateChange();
 }
 
 void Form::resizeEvent(QResizeEvent* event)
@@ -193,6 +198,17 @@ void Form::paintEvent(QPaintEvent* event)
     painter.translate(display_.origin());
     painter.scale(display_.zoom(), display_.zoom());
     surface_.paint(painter, display_.toLogical(event->rect()));
+    paintWindowless(painter);
+}
+
+void Form::drawClientArea(QPainter& painter)
+{
+    surface_.draw(painter, QRect(QPoint(0, 0), clientSize_));
+    paintWindowless(painter);
+}
+
+void Form::paintWindowless(QPainter& painter) const
+{
     for (const auto& control : windowless_) {
         if (control->isVisible())
             control->paint(painter);

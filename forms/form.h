@@ -30,6 +30,7 @@ public:
 
     Application& application() const { return application_; }
     FormDisplay& display() { return display_; }
+    const FormDisplay& display() const { return display_; }
     const Surface& surface() const { return surface_; }
 
     // Window
@@ -37,6 +38,7 @@ public:
     void setClientArea(const Twips& place); // the client area's place on the screen and size
     void setClientSize(int widthTwips, int heightTwips);
     void setSizable(bool sizable);
+    bool isSizable() const { return sizable_; }
     QSize clientSize() const { return clientSize_; } // in logical pixels, the same at every zoom
     void Load();                                     // opens the window without showing it
     // Visible = True: loads the window when needed, shows it, brings it to the front and
@@ -93,6 +95,15 @@ public:
     }
     void bringToFront(const WindowlessControl& control);
 
+    // For the display. The client area the window's size gives it, in logical pixels, and
+    // whether it is new: a new one is a size change, and the display then runs the Resize
+    // step once the window is shown at its size (the step runs only after the first showing).
+    bool takeClient(QSize client);
+    void runResizeStep();
+    // The surface and the windowless controls over it drawn afresh, in logical pixels, as
+    // the window paints them: a picture of the window, which is no repaint of it.
+    void drawClientArea(QPainter& painter);
+
 signals:
     void printedTextsChanged(); // a text was printed, or printed texts were cleared
 
@@ -117,11 +128,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    friend class FormDisplay;
-
     void becomeActive();
     QPointF userPoint(QPointF pixel) const { return surface_.toUser(display_.toLogical(pixel)); }
-    void setClient(QSize client); // a new client area is a size change
+    void paintWindowless(QPainter& painter) const;
 
     Application& application_;
     windowing::Announcer announcer_{*this};

@@ -4,9 +4,7 @@
 #include "application.h"
 #include "form.h"
 #include "laidout.h"
-#include "picturecopy.h"
 #include "screenfit.h"
-#include "windowless.h"
 #include "zoomsteps.h"
 
 #include <QCursor>
@@ -26,41 +24,56 @@ constexpr std::size_t answersAwaited = 16;
 } // namespace
 
 FormDisplay::FormDisplay(Form& form, Zoom& zoom)
-    : form_(form), programZoom_(zoom), zoom_(zoom.factor()), screenWatch_(form, [this] {
+    : form_(form), programZoom_(zoom), screenWatch_(form, [this] {
           if (form_.isVisible())
               fitScreen(); // as on opening
       })
 {
-    QObject::connect(&zoom, &Zoom::changed, &form, [this] { followZoom(); });
-    windowing::addPictureCopyKey(form, form.announcer_, [this] { return picture(windowing::pictureCopyScale); });
+    QObject::connect(&zoom, &Zoom::changed, &form, [this](int previousPercent) { followZoom(previousPercent); });
+}
+
+bool FormDisplay::showsCentred() const
+{
+    return form_.isFullScreen() && !fillsFullScreen_;
+}
+
+double FormDisplay::zoom() const
+{
+    if (!showsCentred())
+        return programZoom_.factor();
+    return windowing::largestFittingStep(form_.clientSize(), {}, form_.size(), windowing::zoomSteps.back()) / 100.0;
+}
+
+QPoint FormDisplay::origin() const
+{
+    if (!showsCentred())
+        return {};
+    const QSize shownFull = shown(form_.clientSize());
+    return QPoint((form_.width() - shownFull.width()) / 2, (form_.height() - shownFull.height()) / 2);
 }
 
 QImage FormDisplay::picture(double scale)
 {
-    const QSize client = form_.clientSize_;
-    QImage image(windowing::zoomedSize(client, scale), QImage::Format_RGB32);
+    QImage image(windowing::zoomedSize(form_.clientSize(), scale), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.scale(scale, scale);
-    form_.surface_.draw(painter, QRect(QPoint(0, 0), client));
-    for (const auto& control : form_.windowless_) {
-        if (control->isVisible())
-            control->paint(painter);
-    }
+    form_.drawClientArea(painter);
     // The child widgets are laid out at the window's zoom: drawn through a painter that
     // takes them from there to the picture's scale.
     painter.resetTransform();
-    painter.scale(scale / zoom_, scale / zoom_);
+    painter.scale(scale / zoom(), scale / zoom());
+    const QPoint shownAt = origin();
     for (QObject* object : form_.children()) {
         auto* child = qobject_cast<QWidget*>(object);
         if (child && !child->isWindow() && child->isVisibleTo(&form_))
-            child->render(&painter, child->pos() - origin_, QRegion(), QWidget::DrawChildren);
+            child->render(&painter, child->pos() - shownAt, QRegion(), QWidget::DrawChildren);
     }
     return image;
 }
 
 QSize FormDisplay::shown(QSize client) const
 {
-    return windowing::zoomedSize(client, zoom_);
+    return windowing::zoomedSize(client, zoom());
 }
 
 bool FormDisplay::showsFullScreen() const
@@ -94,7 +107,7 @@ void FormDisplay::zoomTo(int percent)
         return; // already shown as large as it fits
     const int now = programZoom_.percent();
     if (percent > now && !sizeIsHeld() && form_.isVisible())
-        percent = std::max(now, windowing::largestFittingZoom(form_, form_.clientSize_, percent));
+        percent = std::max(now, windowing::largestFittingZoom(form_, form_.clientSize(), percent));
     programZoom_.setPercent(percent);
 }
 
@@ -102,25 +115,29 @@ void FormDisplay::fitScreen()
 {
     if (sizeIsHeld())
         return; // full screen and maximised follow the screen through the window manager
-    const int fitting = windowing::largestFittingZoom(form_, form_.clientSize_, programZoom_.percent());
+    const int fitting = windowing::largestFittingZoom(form_, form_.clientSize(), programZoom_.percent());
     if (fitting < programZoom_.percent())
         programZoom_.setPercent(fitting);
-    windowing::keepOnScreen(form_, shown(form_.clientSize_));
+    windowing::keepOnScreen(form_, shown(form_.clientSize()));
 }
 
-void FormDisplay::followZoom()
+void FormDisplay::followZoom(int previousPercent)
 {
     // A drag goes on from the plane's point under the pointer, which the zoom moves away.
     std::optional<QPointF> grabbed;
-    if (dragging_ && form_.isVisible())
-        grabbed = toLogical(QPointF(QCursor::pos() - form_.geometry().topLeft()));
+    if (dragging_ && form_.isVisible()) {
+        const double wasShownAt = showsCentred() ? zoom() : previousPercent / 100.0;
+        grabbed = (QPointF(QCursor::pos() - form_.geometry().topLeft()) - origin()) / wasShownAt;
+    }
     if (!sizeIsHeld())
-        askForSize(windowing::zoomedSize(form_.clientSize_, programZoom_.factor()));
+        askForSize(windowing::zoomedSize(form_.clientSize(), programZoom_.factor()));
     fitToWindow();
+    if (!showsCentred()) // a centred window fitToWindow has laid out already
+        layOut();
     if (form_.isVisible() && !sizeIsHeld())
-        windowing::keepOnScreen(form_, shown(form_.clientSize_));
+        windowing::keepOnScreen(form_, shown(form_.clientSize()));
     if (grabbed)
-        QCursor::setPos(form_.geometry().topLeft() + (*grabbed * zoom_ + origin_).toPoint());
+        QCursor::setPos(form_.geometry().topLeft() + (*grabbed * zoom() + origin()).toPoint());
 }
 
 void FormDisplay::askForSize(QSize shown)
@@ -128,7 +145,7 @@ void FormDisplay::askForSize(QSize shown)
     askedSizes_.push_back(shown);
     if (askedSizes_.size() > answersAwaited)
         askedSizes_.pop_front();
-    if (form_.sizable_)
+    if (form_.isSizable())
         form_.resize(shown);
     else
         form_.setFixedSize(shown);
@@ -145,11 +162,19 @@ void FormDisplay::toggleFullScreen()
         form_.showNormal();
         return;
     }
-    if (!form_.sizable_) { // a fixed size would hold the window at its size in full screen too
+    if (!form_.isSizable()) { // a fixed size would hold the window at its size in full screen too
         form_.setMinimumSize(0, 0);
         form_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     form_.showFullScreen();
+}
+
+void FormDisplay::followStateChange()
+{
+    followWindowState();
+    fitToWindow();
+    if (!showsCentred())
+        layOut(); // back at the program's zoom, at the top-left corner
 }
 
 void FormDisplay::followWindowState()
@@ -164,9 +189,9 @@ void FormDisplay::becomeHeld()
 {
     held_ = true;
     normalGeometry_ = form_.geometry();
-    normalClient_ = form_.clientSize_;
+    normalClient_ = form_.clientSize();
     normalArea_ = form_.screen()->availableGeometry();
-    if (!form_.sizable_ && form_.minimumSize() == form_.maximumSize()) {
+    if (!form_.isSizable() && form_.minimumSize() == form_.maximumSize()) {
         // Full screen asked of the window manager, which holds the fixed size.
         form_.setMinimumSize(0, 0);
         form_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -178,63 +203,58 @@ void FormDisplay::restoreNormal()
     held_ = false;
     // The client area comes back as it was, whatever the rounding of its size at the zoom;
     // zoomed while held, it may no longer fit its screen: then at the largest step that fits.
-    const bool resized = form_.clientSize_ != normalClient_;
-    form_.clientSize_ = normalClient_;
-    form_.surface_.resize(form_.clientSize_);
-    const int fitting = windowing::largestFittingZoom(form_, form_.clientSize_, programZoom_.percent());
+    const bool resized = form_.takeClient(normalClient_);
+    const int fitting = windowing::largestFittingZoom(form_, form_.clientSize(), programZoom_.percent());
     if (fitting < programZoom_.percent())
         programZoom_.setPercent(fitting);
-    const QSize shownNormal = windowing::zoomedSize(form_.clientSize_, programZoom_.factor());
+    const QSize shownNormal = windowing::zoomedSize(form_.clientSize(), programZoom_.factor());
     askForSize(shownNormal);
     form_.setGeometry(QRect(normalGeometry_.topLeft(), shownNormal));
     if (shownNormal != normalGeometry_.size() || form_.screen()->availableGeometry() != normalArea_)
         windowing::keepOnScreen(form_, shownNormal); // zoomed while held, or the screen changed
     fitToWindow();
-    if (resized && form_.shownOnce_)
-        form_.Form_Resize();
+    if (resized)
+        form_.runResizeStep();
 }
 
 void FormDisplay::fitToWindow()
 {
-    double zoom = programZoom_.factor();
-    QPoint origin;
-    const QSize client = form_.clientSize_;
-    if (form_.isFullScreen() && !fillsFullScreen_) {
-        zoom = windowing::largestFittingStep(client, {}, form_.size(), windowing::zoomSteps.back()) / 100.0;
-        const QSize shownFull = windowing::zoomedSize(client, zoom);
-        origin = QPoint((form_.width() - shownFull.width()) / 2, (form_.height() - shownFull.height()) / 2);
-    } else if (form_.size() != windowing::zoomedSize(client, zoom) && !wasAskedFor(form_.size())) {
+    if (showsCentred()) {
+        layOut(); // its step and its place follow the window's size
+        return;
+    }
+    const double zoom = programZoom_.factor();
+    const QSize client = form_.clientSize();
+    if (form_.size() != windowing::zoomedSize(client, zoom) && !wasAskedFor(form_.size())) {
         // Any other size is the user's, or the window manager's when it holds the size; an
         // answer to a size the window asked for, come late, is none.
         if (!sizeIsHeld())
             askedSizes_.clear(); // the user's size: answers to sizes asked before it are in
-        form_.setClient(windowing::unzoomedSize(form_.size(), zoom));
+        if (form_.takeClient(windowing::unzoomedSize(form_.size(), zoom)))
+            form_.runResizeStep();
     }
-    if (zoom != zoom_ || origin != origin_) {
-        zoom_ = zoom;
-        origin_ = origin;
-        form_.update();
-    }
-    placeControls();
 }
 
-void FormDisplay::placeControls()
+void FormDisplay::layOut()
 {
+    form_.update();
     for (QWidget* child : form_.findChildren<QWidget*>()) {
         if (auto* control = dynamic_cast<LaidOut*>(child))
-            control->setZoom(zoom_, child->parentWidget() == &form_ ? origin_ : QPoint());
+            control->layOut();
     }
 }
 
 QRect FormDisplay::toWidget(const QRect& logical) const
 {
-    const QRectF shownArea(QPointF(logical.topLeft()) * zoom_ + origin_, QSizeF(logical.size()) * zoom_);
+    const double zoom = this->zoom();
+    const QRectF shownArea(QPointF(logical.topLeft()) * zoom + origin(), QSizeF(logical.size()) * zoom);
     return shownArea.toAlignedRect().adjusted(-1, -1, 1, 1); // what smoothing reaches at a small zoom
 }
 
 QRect FormDisplay::toLogical(const QRect& widget) const
 {
-    return QRectF(QPointF(widget.topLeft() - origin_) / zoom_, QSizeF(widget.size()) / zoom_).toAlignedRect();
+    const double zoom = this->zoom();
+    return QRectF(QPointF(widget.topLeft() - origin()) / zoom, QSizeF(widget.size()) / zoom).toAlignedRect();
 }
 
 } // namespace forms

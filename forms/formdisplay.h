@@ -29,9 +29,11 @@ public:
     FormDisplay(const FormDisplay&) = delete;
     FormDisplay& operator=(const FormDisplay&) = delete;
 
-    double zoom() const { return zoom_; }     // what the window is shown at
-    QPoint origin() const { return origin_; } // where the client area's top-left corner is shown
-    QSize shown(QSize client) const;          // a client area's size as shown
+    // What the window is shown at: the program's zoom, or in full screen, for a window that
+    // does not fill it, the largest step at which its client area fits.
+    double zoom() const;
+    QPoint origin() const;           // where the client area's top-left corner is shown
+    QSize shown(QSize client) const; // a client area's size as shown
     void setFillsFullScreen(bool fills) { fillsFullScreen_ = fills; }
 
     void zoomIn() override;
@@ -50,6 +52,8 @@ public:
     void askForSize(QSize shown);
     // Entering or leaving full screen or maximised, however it was asked for.
     void followWindowState();
+    // The window's state has changed: its zoom and where it shows its client area may have too.
+    void followStateChange();
     // A mouse button is held down in the window: a zoom keeps the grabbed point under the pointer.
     void setDragging(bool dragging) { dragging_ = dragging; }
 
@@ -60,13 +64,16 @@ public:
 
     QRect toWidget(const QRect& logical) const;
     QRect toLogical(const QRect& widget) const;
-    QPointF toLogical(QPointF widget) const { return (widget - origin_) / zoom_; }
+    QPointF toLogical(QPointF widget) const { return (widget - origin()) / zoom(); }
 
 private:
     // Changes the program's zoom; a larger one only as far as the window still fits its screen.
     void zoomTo(int percent);
-    void followZoom();
-    void placeControls();
+    void followZoom(int previousPercent);
+    // In full screen, a window that does not fill it is shown centred at a step of its own.
+    bool showsCentred() const;
+    // The window is shown at another zoom or place: painted afresh, its controls placed anew.
+    void layOut();
     // Whether the window manager holds the window's size, so that the zoom changes the
     // client area instead.
     bool sizeIsHeld() const;
@@ -76,8 +83,6 @@ private:
 
     Form& form_;
     Zoom& programZoom_;
-    double zoom_;
-    QPoint origin_;
     bool fillsFullScreen_ = false;
     bool dragging_ = false;
     bool held_ = false;            // the window manager held the window's size when last seen

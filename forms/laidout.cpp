@@ -2,6 +2,7 @@
 #include "laidout.h"
 
 #include "emboldened.h"
+#include "form.h"
 #include "storedpicture.h"
 
 #include <QApplication>
@@ -112,9 +113,9 @@ void LaidOut::setUp(const QString& name, const QString& caption)
 {
     control_.setObjectName(name);
     control_.setAccessibleName(caption);
-    control_.setGeometry(toPixels(place_));
+    control_.setGeometry(shownPlace());
     if (font_)
-        takeFont(makeFont(*font_));
+        takeFont(makeFont(*font_, zoom()));
 }
 
 void LaidOut::takeFont(const QFont& font)
@@ -122,24 +123,35 @@ void LaidOut::takeFont(const QFont& font)
     control_.setFont(font);
 }
 
+double LaidOut::zoom() const
+{
+    const auto* form = qobject_cast<const Form*>(control_.window());
+    return form ? form->display().zoom() : 1;
+}
+
+QRect LaidOut::shownPlace() const
+{
+    const auto* form = qobject_cast<const Form*>(control_.window());
+    if (!form)
+        return toPixels(place_);
+    // The window's own controls move with its client area; those in a frame, with the frame.
+    const QPoint offset = control_.parentWidget() == form ? form->display().origin() : QPoint();
+    return toPixels(place_, form->display().zoom()).translated(offset);
+}
+
 void LaidOut::setPlace(const Twips& where)
 {
     place_ = where;
-    control_.setGeometry(toPixels(place_, zoom_).translated(offset_));
+    control_.setGeometry(shownPlace());
 }
 
-void LaidOut::setZoom(double zoom, QPoint offset)
+void LaidOut::layOut()
 {
-    if (zoom == zoom_ && offset == offset_)
-        return;
-    const bool newFont = zoom != zoom_;
-    zoom_ = zoom;
-    offset_ = offset;
-    control_.setGeometry(toPixels(place_, zoom_).translated(offset_));
-    if (font_ && newFont)
-        takeFont(makeFont(*font_, zoom_));
-    if (font_)
+    control_.setGeometry(shownPlace());
+    if (font_) {
+        takeFont(makeFont(*font_, zoom()));
         relaidOut();
+    }
 }
 
 } // namespace forms

@@ -4,7 +4,7 @@
 #include "fonts.h"
 #include "twips.h"
 
-#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -15,7 +15,8 @@ class QWidget;
 namespace forms {
 
 // What a control keeps of its layout, so that its window can show it at any zoom: its
-// place in its container, in twips, and its font.
+// place in its container, in twips, and its font. The zoom it is shown at is its window's
+// (FormDisplay::zoom), read there.
 class LaidOut {
 public:
     LaidOut(const LaidOut&) = delete;
@@ -23,10 +24,11 @@ public:
     virtual ~LaidOut() = default;
 
     void setPlace(const Twips& where);
-    // Shows the control at `zoom` times its place, moved by `offset` pixels, with its font
-    // made afresh at `zoom` times its size.
-    void setZoom(double zoom, QPoint offset);
-    double zoom() const { return zoom_; }
+    // Shows the control at its window's zoom times its place, where the window shows its
+    // client area, with its font made afresh at that zoom: the window calls it whenever
+    // its zoom or that place changes.
+    void layOut();
+    double zoom() const; // 1 outside a window of the program
 
 protected:
     LaidOut(QWidget& control, const Twips& where, std::optional<FontSpec> font);
@@ -39,11 +41,11 @@ protected:
     virtual void relaidOut() {}
 
 private:
+    QRect shownPlace() const;
+
     QWidget& control_;
     Twips place_;
     std::optional<FontSpec> font_;
-    double zoom_ = 1;
-    QPoint offset_;
 };
 
 // The application's style with the tick boxes and choice marks of check boxes and option

@@ -297,6 +297,36 @@ private slots:
         QCOMPARE(form.resizes, resizes);
     }
 
+    // A control made in a window already shown zoomed, or centred in full screen, is shown
+    // as the window's own controls are, with its font at the window's zoom.
+    void controlMadeLaterIsShownAtTheWindowsZoom_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<int>("fontPixels");
+        QTest::newRow("zoomed to 200 %") << false << QRect(200, 200, 130, 86) << 70;
+        QTest::newRow("full screen on the board, at 300 %") << true << QRect(1470 + 300, 780 + 300, 195, 129) << 105;
+    }
+    void controlMadeLaterIsShownAtTheWindowsZoom()
+    {
+        QFETCH(bool, fullScreen);
+        QFETCH(QRect, place);
+        QFETCH(int, fontPixels);
+        Application application;
+        CountingForm form(application);
+        screens::moveOnto(form, screens::board);
+        form.ShowWindow();
+        if (fullScreen) {
+            form.display().toggleFullScreen();
+            QTRY_COMPARE(form.size(), form.screen()->geometry().size());
+        } else {
+            application.zoom().setPercent(200);
+        }
+        TextBox later(&form, "Text2", {1500, 1500, 975, 645}, "0", boxFont);
+        QCOMPARE(later.geometry(), place);
+        QCOMPARE(later.font().pixelSize(), fontPixels);
+    }
+
     // A window that fills the screen gets a client area as large as the screen at the zoom.
     void fullScreenFillsWithTheClientArea()
     {

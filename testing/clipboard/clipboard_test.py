@@ -36,7 +36,7 @@ class ClipboardTest(unittest.TestCase):
             server = subprocess.Popen(arguments, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options)
             self.addCleanup(processes.end, server)
             return server
-        display = processes.start_x_server(spawn, "-screen", "0", "1920x1200x24")
+        display = processes.x_display(spawn, "-screen", "0", "1920x1200x24")
         runtime = tempfile.TemporaryDirectory()
         self.addCleanup(runtime.cleanup)
         self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",

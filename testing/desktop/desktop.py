@@ -69,7 +69,7 @@ class Desktop:
             server = subprocess.Popen(arguments, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options)
             self._processes.append(server)
             return server
-        self.name = processes.start_x_server(spawn, "-screen", "0", "%dx%dx24" % LARGEST, "+extension", "RANDR")
+        self.name = processes.x_display(spawn, "-screen", "0", "%dx%dx24" % LARGEST, "+extension", "RANDR")
 
     def _add_modes(self):
         # Debian 12's Xvfb frees a mode when the client that made it leaves, so this

@@ -102,8 +102,7 @@ class SpeakingDesktop:
         return process
 
     def _start_display(self):
-        self.env['DISPLAY'] = processes.start_x_server(functools.partial(self._spawn, 'xvfb'),
-                                                       '-screen', '0', '1280x1024x24')
+        self.env['DISPLAY'] = processes.x_display(functools.partial(self._spawn, 'xvfb'))
         self.env['XDG_RUNTIME_DIR'] = self.scratch
         self.env['HOME'] = self.scratch
         self.env.pop('NO_AT_BRIDGE', None)
