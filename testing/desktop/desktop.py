@@ -153,11 +153,17 @@ class Desktop:
 
     # --- programs
 
-    def start(self, command, errors=subprocess.PIPE):
-        """Starts a program on the desktop, in a session of its own; its errors are kept to read."""
+    def start(self, command, errors=subprocess.PIPE, environment=None):
+        """Starts a program on the desktop, in a session of its own; its errors are kept to read.
+        `environment` sets variables, and removes those set to None."""
         env = dict(os.environ, DISPLAY=self.name, HOME=self._home, XDG_CONFIG_HOME=self._home,
                    QT_QPA_PLATFORM="xcb", NO_AT_BRIDGE="1")
         env.pop("WAYLAND_DISPLAY", None)
+        for name, value in (environment or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=errors,
                                    start_new_session=True)
         self._processes.append(process)
