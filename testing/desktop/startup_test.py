@@ -1,155 +1,29 @@
 # SPDX-License-Identifier: MIT
-"""A program started many times on a real desktop, each window asked to answer once it is
-shown. Half the starts are confined to one processor, where the order of the start's
-threads is most nearly decided by the scheduler alone; a third have no session bus, the
-others share the bus this test runs under (run it inside dbus-run-session). A window that
-does not answer the window manager's ping (_NET_WM_PING) within ANSWER s of being shown
-is a dead window, and the test fails.
+"""Every window of many starts answers (starts.py): on one processor and on many, on the
+bus this test runs under and with none.
 
 usage: startup_test.py PROGRAM"""
 
 import os
-import select
-import subprocess
 import sys
-import tempfile
-import time
 import unittest
 
-from Xlib import X, Xatom
-from Xlib import display as xdisplay
-from Xlib.protocol import event as xevent
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import desktop  # noqa: E402
-from desktop import PATIENCE  # noqa: E402
+import starts  # noqa: E402
 
-STARTS = 240
-ANSWER = 2  # seconds a shown window has to answer
-
-
-class Start:
-    """One start of the program: how it was started, and what came of it."""
-
-    def __init__(self, number, processor, bus):
-        self.number = number
-        self.processor = processor  # the one it was confined to, or None
-        self.bus = bus
-        self.process = None
-        self.started = self.window = self.pinged = None
-        self.answered = False
-        self.failure = None
-
-    def conditions(self):
-        where = "on processor %d" % self.processor if self.processor is not None else "on any processor"
-        return "start %d (%s, %s)" % (self.number, where, "on the bus" if self.bus else "no session bus")
+STARTS = 480
 
 
 class StartUp(unittest.TestCase):
     program = None
 
-    def setUp(self):
-        self.assertTrue(os.environ.get("DBUS_SESSION_BUS_ADDRESS"), "run inside dbus-run-session")
-        self.desktop = desktop.Desktop(1920, 1080)
-        # Pings and their answers on a connection of their own. Qt sends its answer to the
-        # root window, to those that watch the root's own structure (not its children's).
-        self.x = xdisplay.Display(self.desktop.name)
-        self.root = self.x.screen().root
-        self.root.change_attributes(event_mask=X.StructureNotifyMask)
-        self.protocols = self.x.intern_atom("WM_PROTOCOLS")
-        self.ping = self.x.intern_atom("_NET_WM_PING")
-        self.client_list = self.x.intern_atom("_NET_CLIENT_LIST")
-        self.pid_atom = self.x.intern_atom("_NET_WM_PID")
-        self.no_bus_runtime = tempfile.mkdtemp(prefix="startup-test-")
-
-    def tearDown(self):
-        self.x.close()
-        self.desktop.end()
-        os.rmdir(self.no_bus_runtime)
-
-    def launch(self, start):
-        command = [self.program]
-        if start.processor is not None:
-            command = ["taskset", "-c", str(start.processor)] + command
-        # Without a bus libdbus would also look for one in the user's runtime folder.
-        without = {} if start.bus else {"DBUS_SESSION_BUS_ADDRESS": None, "XDG_RUNTIME_DIR": self.no_bus_runtime}
-        start.process = self.desktop.start(command, environment=without)
-        start.started = time.monotonic()
-
-    def windows_by_process(self):
-        ids = self.root.get_full_property(self.client_list, Xatom.WINDOW)
-        found = {}
-        for i in (ids.value if ids else []):
-            window = self.x.create_resource_object("window", i)
-            try:
-                pid = window.get_full_property(self.pid_atom, Xatom.CARDINAL)
-                viewable = window.get_attributes().map_state == X.IsViewable
-            except Exception:  # the window went
-                continue
-            if pid and viewable:
-                found.setdefault(pid.value[0], window)
-        return found
-
-    def send_ping(self, start):
-        message = xevent.ClientMessage(window=start.window, client_type=self.protocols,
-                                       data=(32, [self.ping, start.number + 1, start.window.id, 0, 0]))
-        start.window.send_event(message, event_mask=X.NoEventMask)
-        self.x.flush()
-        start.pinged = time.monotonic()
-
-    def read_answers(self, by_window, wait):
-        ready, _, _ = select.select([self.x.fileno()], [], [], wait)
-        if not ready and not self.x.pending_events():
-            return
-        while self.x.pending_events():
-            answer = self.x.next_event()
-            if answer.type != X.ClientMessage or answer.client_type != self.protocols:
-                continue
-            data = answer.data[1]
-            if data[0] == self.ping and data[2] in by_window:
-                by_window[data[2]].answered = True
-
-    def finish(self, start):
-        desktop.processes.end(start.process)
-        _, errors = start.process.communicate(timeout=PATIENCE)
-        if start.failure is None and not start.answered:
-            start.failure = "shown, no answer within %d s" % ANSWER
-        if start.failure is not None:
-            start.failure += ": " + errors.decode(errors="replace").strip()
-
     def test_every_window_answers(self):
-        allowed = sorted(os.sched_getaffinity(0))
-        # Confined starts take the allowed processors in turn, so that they do not wait on
-        # one another.
-        starts = [Start(n, allowed[(n // 2) % len(allowed)] if n % 2 == 0 else None, n % 3 != 0)
-                  for n in range(STARTS)]
-        side_by_side = max(2, min(8, len(allowed) // 2))
-        waiting, running, done = list(starts), [], []
-        while waiting or running:
-            while waiting and len(running) < side_by_side:
-                start = waiting.pop(0)
-                self.launch(start)
-                running.append(start)
-            if any(s.window is None for s in running):
-                shown = self.windows_by_process()
-                for s in running:
-                    if s.window is None and s.process.pid in shown:
-                        s.window = shown[s.process.pid]
-                        self.send_ping(s)
-            self.read_answers({s.window.id: s for s in running if s.window is not None}, 0.02)
-            now = time.monotonic()
-            for s in list(running):
-                if s.window is None and s.process.poll() is not None:
-                    s.failure = "ended with status %d before it showed a window" % s.process.returncode
-                elif s.window is None and now - s.started > PATIENCE:
-                    s.failure = "no window shown within %d s" % PATIENCE
-                elif not s.answered and not (s.pinged and now - s.pinged > ANSWER):
-                    continue
-                self.finish(s)
-                running.remove(s)
-                done.append(s)
+        starter = starts.Starter(self.program)
+        try:
+            done = starter.run(STARTS)
+        finally:
+            starter.end()
         failed = [s for s in done if s.failure is not None]
-        self.assertEqual(len(done), STARTS)
         if failed:
             self.fail("%d of %d starts gave no live window:\n" % (len(failed), STARTS)
                       + "\n".join("%s: %s" % (s.conditions(), s.failure) for s in failed))
