@@ -3,17 +3,14 @@
 #include "balldrop_form1.h"
 #include "heldkeys.h"
 #include "programicon.h"
-#include "startahead.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    windowing::StartAhead ahead; // fetched while the application starts
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("balldrop"));
     QApplication::setWindowIcon(windowing::programIcon(QStringLiteral("balldrop")));
-    ahead.finish();
     forms::Application application;
     balldrop::Form1 form1(application);
     form1.ShowWindow();

@@ -153,11 +153,17 @@ class Desktop:
 
     # --- programs
 
-    def start(self, command, errors=subprocess.PIPE):
-        """Starts a program on the desktop, in a session of its own; its errors are kept to read."""
+    def start(self, command, errors=subprocess.PIPE, environment=None):
+        """Starts a program on the desktop, in a session of its own; its errors are kept to read.
+        `environment` sets variables, and removes those set to None."""
         env = dict(os.environ, DISPLAY=self.name, HOME=self._home, XDG_CONFIG_HOME=self._home,
                    QT_QPA_PLATFORM="xcb", NO_AT_BRIDGE="1")
         env.pop("WAYLAND_DISPLAY", None)
+        for name, value in (environment or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=errors,
                                    start_new_session=True)
         self._processes.append(process)
@@ -292,9 +298,7 @@ class DesktopCase(unittest.TestCase):
     def end_desktop(self):
         if self.desktop is None:
             return
-        fonts = []
         if self.process.poll() is None:
-            fonts = self.mapped_fonts()
             os.killpg(self.process.pid, 15)
         try:
             _, errors = self.process.communicate(timeout=PATIENCE)
@@ -304,16 +308,6 @@ class DesktopCase(unittest.TestCase):
         self.desktop.end()
         self.desktop = None
         self.assertNotIn(b"Negative sizes", errors, errors.decode(errors="replace"))
-        # Its text drawn from font files it reads, not maps: a mapped font's pages, around
-        # every glyph read, would count in its memory.
-        self.assertEqual(fonts, [], "font files mapped")
-
-    def mapped_fonts(self):
-        try:
-            with open("/proc/%d/maps" % self.process.pid) as maps:
-                return [line.split()[-1] for line in maps if line.rstrip().endswith((".ttf", ".otf", ".ttc"))]
-        except FileNotFoundError:  # it has just ended
-            return []
 
     def assertLeavesFullScreen(self, window, leave, before):
         """Leaves full screen as the window manager ("wm") or a key typed into the window
