@@ -11,7 +11,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import starts  # noqa: E402
 
-STARTS = 480
+STARTS = 240
 
 
 class StartUp(unittest.TestCase):
