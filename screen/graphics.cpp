@@ -29,7 +29,6 @@ GraphicsLayer::GraphicsLayer(const QRectF& window) : window_(window), background
 void GraphicsLayer::setWindow(const QRectF& window)
 {
     window_ = window;
-    drawAll(picture_);
 }
 
 qreal GraphicsLayer::columnWidth() const
@@ -40,8 +39,39 @@ qreal GraphicsLayer::columnWidth() const
 void GraphicsLayer::clear(const QColor& background)
 {
     background_ = background;
-    shapes_.clear();
-    picture_.fill(background_);
+    if (reference_.isNull())
+        return;
+    // Both pictures are empty again, so that what comes next is drawn into each at its own size.
+    reference_ = blank(referenceSize_, 1);
+    shown_ = blank(shownPixels_, shownRatio_);
+}
+
+void GraphicsLayer::setReferenceSize(const QSize& pixels)
+{
+    referenceSize_ = pixels;
+    if (!reference_.isNull() && reference_.size() != pixels)
+        reference_ = reference_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void GraphicsLayer::showAt(const QSize& size, qreal devicePixelRatio)
+{
+    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+    if (pixels == shownPixels_ && devicePixelRatio == shownRatio_)
+        return;
+    shownPixels_ = pixels;
+    shownRatio_ = devicePixelRatio;
+    if (reference_.isNull())
+        return;
+    shown_ = reference_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shown_.setDevicePixelRatio(devicePixelRatio);
+}
+
+QImage GraphicsLayer::blank(const QSize& pixels, qreal devicePixelRatio) const
+{
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(background_);
+    return image;
 }
 
 QRectF GraphicsLayer::bounds(const Shape& shape) const
@@ -59,58 +89,43 @@ QRectF GraphicsLayer::bounds(const Shape& shape) const
         .normalized();
 }
 
-void GraphicsLayer::add(const Shape& shape)
+bool GraphicsLayer::add(const Shape& shape)
 {
     if (!bounds(shape).intersects(window_.normalized()))
-        return;
-    shapes_.push_back(shape);
-    if (picture_.isNull())
-        return;
-    QPainter painter(&picture_);
-    draw(painter, shape);
+        return false;
+    if (reference_.isNull()) {
+        reference_ = blank(referenceSize_, 1);
+        shown_ = blank(shownPixels_, shownRatio_);
+    }
+    draw(reference_, shape);
+    if (!shown_.isNull())
+        draw(shown_, shape);
+    return true;
 }
 
-const QImage& GraphicsLayer::picture(const QSize& size, qreal devicePixelRatio)
+QImage GraphicsLayer::picture(const QSize& pixels) const
 {
-    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
-    if (picture_.size() != pixels || picture_.devicePixelRatio() != devicePixelRatio) {
-        picture_ = QImage(pixels, QImage::Format_RGB32);
-        picture_.setDevicePixelRatio(devicePixelRatio);
-        drawAll(picture_);
-    }
-    return picture_;
+    if (reference_.isNull())
+        return blank(pixels, 1);
+    QImage picture =
+        shown_.size() == pixels ? shown_ : reference_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(1);
+    return picture;
 }
 
 void GraphicsLayer::paint(QPainter& painter, QPoint at, const QSize& size, qreal devicePixelRatio)
 {
-    if (shapes_.empty() && picture_.isNull()) {
-        const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
-        painter.fillRect(QRectF(at, QSizeF(pixels) / devicePixelRatio), QColor(background_.rgb()));
+    showAt(size, devicePixelRatio);
+    if (shown_.isNull()) {
+        painter.fillRect(QRectF(at, QSizeF(shownPixels_) / devicePixelRatio), QColor(background_.rgb()));
         return;
     }
-    painter.drawImage(at, picture(size, devicePixelRatio));
+    painter.drawImage(at, shown_);
 }
 
-QImage GraphicsLayer::pictureCopy(const QSize& size, qreal devicePixelRatio) const
+void GraphicsLayer::draw(QImage& target, const Shape& shape) const
 {
-    QImage copy((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_RGB32);
-    copy.setDevicePixelRatio(devicePixelRatio);
-    drawAll(copy);
-    return copy;
-}
-
-void GraphicsLayer::drawAll(QImage& target) const
-{
-    if (target.isNull())
-        return;
-    target.fill(background_);
     QPainter painter(&target);
-    for (const Shape& shape : shapes_)
-        draw(painter, shape, target);
-}
-
-void GraphicsLayer::draw(QPainter& painter, const Shape& shape, const QImage& target) const
-{
     const QSizeF size = target.deviceIndependentSize();
     const QTransform toPicture = windowToPicture(window_, size);
     const qreal scale = size.width() / std::abs(window_.width()); // logical pixels per window unit

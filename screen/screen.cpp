@@ -15,14 +15,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace screen {
 
 namespace {
-
-// How long a key wait sleeps in the event loop before it looks again; a key or a close
-// wakes it at once.
-constexpr int pollInterval = 20; // ms
 
 // Until the program sets its window coordinates, they are the pixels of the default size.
 const QRectF defaultWindow(QPointF(0, 0), Screen::laidOutSize);
@@ -67,9 +64,6 @@ Screen::Screen(QWidget* parent) : QWidget(parent), graphics_(defaultWindow)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     resize(Screen::sizeHint());
-    wakeUp_.setSingleShot(true);
-    wakeUp_.setInterval(pollInterval);
-    connect(&wakeUp_, &QTimer::timeout, &sleep_, &QEventLoop::quit);
     installAccessibility();
     windowing::addPictureCopyKey(*this, announcer_, [this] { return picture(windowing::pictureCopyScale); });
 }
@@ -199,33 +193,48 @@ void Screen::rewriteInput(QPoint start, const QString& line)
 
 QString Screen::PfINKEY24()
 {
-    if (keys_.isEmpty())
-        awaitKey();
-    if (keys_.isEmpty())
-        return {};
+    if (keys_.isEmpty()) {
+        lookForKey();
+        if (keys_.isEmpty()) {
+            pollFoundNoKey_ = true;
+            return {};
+        }
+    }
     return nextKey();
 }
 
 QChar Screen::nextKey()
 {
-    while (keys_.isEmpty())
-        awaitKey();
+    while (keys_.isEmpty()) {
+        lookForKey();
+        sleepUntilWoken();
+    }
     const QChar key = keys_.front();
     keys_.remove(0, 1);
     return key;
 }
 
-void Screen::awaitKey()
+void Screen::lookForKey()
 {
+    woken_ = false;
     tellUntold();
     emit waitingForKey();
-    if (keys_.isEmpty() && !closed_) {
-        wakeUp_.start();
-        sleep_.exec();
-        wakeUp_.stop();
-    }
     if (closed_)
         throw ProgramEnd{};
+}
+
+void Screen::sleepUntilWoken()
+{
+    if (!woken_)
+        sleep_.exec();
+    if (closed_)
+        throw ProgramEnd{};
+}
+
+void Screen::wake()
+{
+    woken_ = true;
+    sleep_.quit();
 }
 
 void Screen::tellUntold()
@@ -253,9 +262,14 @@ void Screen::PsSYMBOL40(float x, float y, const QString& text, float scaleX, flo
 
 void Screen::draw(const Shape& shape)
 {
-    graphics_.add(shape);
-    // Only the shape's own area is painted again: a curve is drawn one circle at a time.
     const QRect area = pictureArea();
+    // Known before the first shape, so that it is drawn at the size shown as well.
+    graphics_.setReferenceSize(largestPicture());
+    graphics_.showAt(area.size(), devicePixelRatioF());
+    if (!graphics_.add(shape))
+        return;
+    emit shapeDrawn(shape);
+    // Only the shape's own area is painted again: a curve is drawn one circle at a time.
     const QRectF covered = windowToPicture(graphics_.window(), area.size()).mapRect(graphics_.bounds(shape));
     // Cut to the picture first: a shape far outside it would not fit whole-pixel coordinates.
     update((covered.translated(area.topLeft()) & QRectF(area)).toAlignedRect().adjusted(-1, -1, 1, 1) & area);
@@ -271,6 +285,12 @@ void Screen::PbCheckTrapMsg()
     QCoreApplication::processEvents();
     if (closed_)
         throw ProgramEnd{};
+    // After a poll that found no key the program polls again at once: rather than spin,
+    // it sleeps in the event loop until a key or a close wakes it.
+    if (std::exchange(pollFoundNoKey_, false) && keys_.isEmpty()) {
+        lookForKey();
+        sleepUntilWoken();
+    }
 }
 
 void Screen::paintEvent(QPaintEvent* event)
@@ -340,7 +360,7 @@ void Screen::keyPressEvent(QKeyEvent* event)
         }
         keys_ += event->text().isEmpty() ? QString(keyWithoutCharacter) : event->text();
     }
-    sleep_.quit();
+    wake();
 }
 
 void Screen::inputMethodEvent(QInputMethodEvent* event)
@@ -351,7 +371,7 @@ void Screen::inputMethodEvent(QInputMethodEvent* event)
     keys_ += event->commitString();
     composition_ = event->preeditString();
     update();
-    sleep_.quit();
+    wake();
 }
 
 QVariant Screen::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -376,7 +396,7 @@ QRectF Screen::cellArea(QPoint cell) const
 void Screen::closeEvent(QCloseEvent* event)
 {
     closed_ = true;
-    sleep_.quit();
+    wake();
     event->accept();
 }
 

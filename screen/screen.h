@@ -10,7 +10,6 @@
 
 #include <QEventLoop>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -26,7 +25,8 @@ enum class Clear { All, Text };
 
 // The one window of a sequential program: a graphics layer under a text layer of
 // 80 × 25 cells, and a queue of typed keys. The program calls the statements in turn;
-// PbCheckTrapMsg and the key waits run the event loop, so the window stays live.
+// PbCheckTrapMsg and the key waits run the event loop, so the window stays live, and
+// sleep in it while no key comes, so that a program waiting for one takes no time.
 // The picture keeps the window coordinates' aspect at any window size, with margins.
 // The zoom keys make the window larger or smaller, a step at a time; in full screen the
 // picture is centred at the largest step at which it fits.
@@ -65,7 +65,6 @@ public:
     void tell(const QString& words) { untold_ << words; }
 
     const TextGrid& textLayer() const { return text_; }
-    const GraphicsLayer& graphicsLayer() const { return graphics_; }
     // The line PsINPUT is reading: where its prompt begins, and the how manyth reading of a
     // line it is (a rejected line is read again as a new one). The line ends at the cursor.
     struct LineRead {
@@ -88,15 +87,18 @@ public:
     void showFitted();
     // Where the picture is shown in the window.
     QRect pictureArea() const;
-    // The picture, graphics and text, drawn afresh at `scale` times the laid-out size
-    // whatever the zoom.
+    // The picture, graphics and text, at `scale` times the laid-out size whatever the
+    // zoom: the text drawn afresh, the graphics from the kept picture.
     QImage picture(double scale) const;
 
 signals:
-    // The program is about to sleep until a key comes: the key queue is empty.
+    // The program looks for a key and none is queued: one queued now is taken at once.
+    // Raised by a poll that finds none, and before each sleep until a key comes.
     void waitingForKey();
     // The text layer, or the line being read, changed.
     void textChanged();
+    // A shape was drawn into the graphics layer (not one dropped outside the window).
+    void shapeDrawn(const screen::Shape& shape);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -115,6 +117,9 @@ private:
     void setZoom(int percent);
     // A changed screen refits the window as opening does.
     void followScreen();
+    // In pixels: the picture at the largest size the window can show it at on its screen,
+    // in full screen, or as its copy, whichever is larger.
+    QSize largestPicture() const;
     // Full screen or maximised however it was asked for: the window as it was before
     // comes back when it ends.
     void followWindowState();
@@ -122,7 +127,13 @@ private:
     void drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const;
     // Where the cell at the column and row lies in the window.
     QRectF cellArea(QPoint cell) const;
-    void awaitKey();
+    // Speaks what is untold and tells that the program looks for a key while none is
+    // queued; one may be queued then.
+    void lookForKey();
+    // Runs the event loop until a key, what an input method composes or a close comes,
+    // unless one came since the program last looked for a key.
+    void sleepUntilWoken();
+    void wake();
     // Speaks what was printed and told since the program last waited.
     void tellUntold();
     QChar nextKey();
@@ -143,7 +154,8 @@ private:
     QString composition_; // what the input method is composing, shown at the cursor
     bool closed_ = false;
     QEventLoop sleep_;
-    QTimer wakeUp_;
+    bool woken_ = false;
+    bool pollFoundNoKey_ = false; // by the statement before
     int zoom_ = 100;
     windowing::WheelNotches zoomWheel_; // turned with Ctrl
     bool held_ = false;                 // full screen or maximised when last seen

@@ -2,6 +2,7 @@
 #include "screen.h"
 
 #include "coordinates.h"
+#include "picturecopy.h"
 #include "screenfit.h"
 #include "zoomsteps.h"
 
@@ -82,6 +83,7 @@ void Screen::followWindowState()
 
 void Screen::followScreen()
 {
+    graphics_.setReferenceSize(largestPicture());
     if (isVisible() && !held_)
         setZoom(windowing::largestFittingZoom(*this, laidOutSize, zoom_));
 }
@@ -103,10 +105,20 @@ QRect Screen::pictureArea() const
     return fitAspect(box, graphics_.window().size()).translated(corner);
 }
 
+QSize Screen::largestPicture() const
+{
+    // Full screen shows the picture at the largest step that fits the whole screen; a
+    // window shows it no larger.
+    const QScreen& on = *screen();
+    const int step = windowing::largestFittingStep(laidOutSize, {}, on.geometry().size(), windowing::zoomSteps.back());
+    const double scale = std::max(windowing::pictureCopyScale, step / 100.0 * on.devicePixelRatio());
+    return windowing::zoomedSize(laidOutSize, scale);
+}
+
 QImage Screen::picture(double scale) const
 {
     const QSize size = windowing::zoomedSize(laidOutSize, scale);
-    QImage image = graphics_.pictureCopy(size, 1);
+    QImage image = graphics_.picture(size);
     QPainter painter(&image);
     drawText(painter, size, QRectF(QPoint(0, 0), size));
     return image;

@@ -47,8 +47,10 @@ private slots:
         screen.show();
         QImage atDevice;
         QImage atOne;
+        bool drawn = false;
+        QObject::connect(&screen, &Screen::shapeDrawn, &screen, [&] { drawn = true; });
         QObject::connect(&screen, &Screen::waitingForKey, &screen, [&] {
-            if (screen.graphicsLayer().shapes().empty()) {
+            if (!drawn) {
                 QTest::keyClick(&screen, Qt::Key_Space); // past the introduction
                 return;
             }

@@ -25,14 +25,14 @@ inline const QStringList menu = {QStringLiteral("キーを"), QStringLiteral("�
 struct Moment {
     QImage picture;
     TextGrid text;
-    std::vector<screen::Shape> shapes;
+    std::vector<screen::Shape> shapes; // drawn in the run so far
 };
 
 struct Run {
     int status = -1;
     QList<Moment> moments;
     bool closedByLearner = false;
-    qsizetype circles = 0; // drawn when the program ended
+    qsizetype circles = 0; // drawn in the run
 };
 
 using Step = std::function<void(Screen&)>;
@@ -42,9 +42,8 @@ inline Step type(const QString& keys)
     return [keys](Screen& screen) { QTest::keyClicks(&screen, keys); };
 }
 
-inline qsizetype circlesDrawn(const Screen& screen)
+inline qsizetype circlesIn(const std::vector<screen::Shape>& shapes)
 {
-    const auto& shapes = screen.graphicsLayer().shapes();
     return std::count_if(shapes.begin(), shapes.end(),
                          [](const screen::Shape& shape) { return std::holds_alternative<screen::Ellipse>(shape); });
 }
@@ -56,10 +55,13 @@ inline Run runProgram(const QList<Step>& steps)
     Screen screen;
     screen.show();
     Run run;
+    std::vector<screen::Shape> drawn;
+    QObject::connect(&screen, &Screen::shapeDrawn, &screen,
+                     [&](const screen::Shape& shape) { drawn.push_back(shape); });
     QObject::connect(&screen, &Screen::waitingForKey, &screen, [&] {
         if (run.closedByLearner) // fail rather than hang
             throw std::runtime_error("the program still waits for a key after its window was closed");
-        run.moments.append({screen.grab().toImage(), screen.textLayer(), screen.graphicsLayer().shapes()});
+        run.moments.append({screen.grab().toImage(), screen.textLayer(), drawn});
         if (run.moments.size() > steps.size()) {
             run.closedByLearner = true;
             screen.close();
@@ -68,7 +70,7 @@ inline Run runProgram(const QList<Step>& steps)
         }
     });
     run.status = polyplot::Program(screen).run();
-    run.circles = circlesDrawn(screen);
+    run.circles = circlesIn(drawn);
     return run;
 }
 

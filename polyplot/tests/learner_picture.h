@@ -8,6 +8,7 @@
 #include "test_colours.h"
 
 #include <QTimer>
+#include <memory>
 #include <tuple>
 
 namespace learner {
@@ -16,15 +17,14 @@ namespace learner {
 inline Step typeThenWhilePlotting(const QString& keys, std::function<void(Screen&)> action)
 {
     return [keys, action](Screen& screen) {
-        const qsizetype before = circlesDrawn(screen);
-        auto* poll = new QTimer(&screen);
-        QObject::connect(poll, &QTimer::timeout, &screen, [&screen, poll, before, action] {
-            if (circlesDrawn(screen) > before) {
-                poll->stop();
-                action(screen);
-            }
-        });
-        poll->start(0);
+        auto begun = std::make_shared<QMetaObject::Connection>();
+        *begun = QObject::connect(&screen, &Screen::shapeDrawn, &screen,
+                                  [&screen, begun, action](const screen::Shape& shape) {
+                                      if (!std::holds_alternative<screen::Ellipse>(shape))
+                                          return;
+                                      QObject::disconnect(*begun);
+                                      QTimer::singleShot(0, &screen, [&screen, action] { action(screen); });
+                                  });
         QTest::keyClicks(&screen, keys);
     };
 }

@@ -16,11 +16,6 @@ namespace {
 
 const QString prompt = QStringLiteral("係数を高い次数から順に入力して下さい。（例 0,1,0,-9,0）");
 
-qsizetype shapesDrawn(const Screen& screen)
-{
-    return screen.graphicsLayer().shapes().size();
-}
-
 const QStringList badLines = {
     "",
     "1,2,3,4",
@@ -66,6 +61,8 @@ private slots:
         while (watchdog.steps() < 400) {
             Screen screen;
             screen.show();
+            qsizetype shapesDrawn = 0;
+            QObject::connect(&screen, &Screen::shapeDrawn, &screen, [&] { ++shapesDrawn; });
             qsizetype shapesBeforeBadLine = -1;
             QString failure;
             QObject::connect(&screen, &Screen::waitingForKey, &screen, [&] {
@@ -75,7 +72,7 @@ private slots:
                 const bool atInput = rowText(text, 0) == prompt && rowText(text, 1).isEmpty();
                 if (shapesBeforeBadLine >= 0 && atInput) {
                     ++badLinesChecked;
-                    if (shapesDrawn(screen) != shapesBeforeBadLine && failure.isEmpty())
+                    if (shapesDrawn != shapesBeforeBadLine && failure.isEmpty())
                         failure = where + ": a bad line changed the drawing";
                 }
                 shapesBeforeBadLine = -1;
@@ -97,7 +94,7 @@ private slots:
                 if (atInput && random() % 2) {
                     const QString line = badLines[int(random() % badLines.size())];
                     if (!screen::parseNumbers(line, 5)) {
-                        shapesBeforeBadLine = shapesDrawn(screen);
+                        shapesBeforeBadLine = shapesDrawn;
                         monkey::typeText(&screen, line + "\r");
                         return;
                     }

@@ -75,11 +75,13 @@ private slots:
         Screen screen;
         screens::moveOnto(screen, screens::board);
         screen.show();
-        std::size_t shapes = 0;
+        int shapes = 0;
+        QObject::connect(&screen, &Screen::shapeDrawn, &screen, [&] { ++shapes; });
+        int shapesAtMenu = 0;
         QImage shown;
         QRect picture;
         const MenuRun run = runToMenu(screen, [&] {
-            shapes = screen.graphicsLayer().shapes().size();
+            shapesAtMenu = shapes;
             if (percent == 300) {
                 QTest::keyClick(&screen, Qt::Key_F11);
                 QVERIFY(QTest::qWaitFor([&] { return screen.isFullScreen() && screen.width() == 3840; }));
@@ -94,7 +96,7 @@ private slots:
         QCOMPARE(run.status, 0);
         const double zoom = percent / 100.0;
         QCOMPARE(picture.size(), QSize(qRound(800 * zoom), qRound(720 * zoom)));
-        QCOMPARE(screen.graphicsLayer().shapes().size(), shapes);
+        QCOMPARE(shapes, shapesAtMenu);          // the zoom drew nothing again
         QCOMPARE(run.rowsAfter, run.rowsBefore); // the zoom keys did not end the key menu's wait
         QCOMPARE(run.rowsBefore.value(7), QStringLiteral("(消去:9)"));
         // The circle of x = 0.5, at window (320, 100): radius 2.5 units, 4 pixels at 100 %.

@@ -69,6 +69,24 @@ private slots:
         QCOMPARE(screen.pictureArea(), QRect(0, 0, 1600, 1440));
         QCOMPARE(picturecopy::differingPixels(picture, screen.grab().toImage()), 0);
     }
+
+    // On the laptop the kept picture is of the copy's own size, so the copy of what was
+    // drawn at 100 % is what a screen draws at 200 %, pixel for pixel.
+    void copyIsDrawnAtItsSize()
+    {
+        Screen screen;
+        screens::moveOnto(screen, screens::laptop);
+        screen.show();
+        drawSome(screen);
+        QVERIFY(picturecopy::activateWithFocusOn(screen));
+        const QImage picture = picturecopy::copiedByKey(screen);
+        Screen large;
+        screens::moveOnto(large, screens::board);
+        large.show();
+        zoomTo(large, 200);
+        drawSome(large);
+        QCOMPARE(picturecopy::differingPixels(picture, large.grab().toImage()), 0);
+    }
 };
 
 SCHOOL_SCREENS_TEST_MAIN(PictureCopyTest)

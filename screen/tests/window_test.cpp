@@ -2,6 +2,7 @@
 #include "screen_picture.h"
 
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 using namespace screen;
@@ -89,6 +90,43 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(ProgramEnd, screen->PfINKEY24());
     }
 
+    // A program's poll loop sleeps after a poll that found no key, and a key or a close
+    // that comes while it sleeps acts at once.
+    void keyOrCloseWakesTheSleepingPoll_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("key") << false;
+        QTest::newRow("close") << true;
+    }
+
+    void keyOrCloseWakesTheSleepingPoll()
+    {
+        QFETCH(bool, close);
+        int polls = 0;
+        connect(screen.get(), &Screen::waitingForKey, screen.get(), [&] { ++polls; });
+        QTimer::singleShot(100, screen.get(), [&] {
+            if (close)
+                screen->close();
+            else
+                QTest::keyClick(screen.get(), '7');
+        });
+        QTimer::singleShot(10'000, screen.get(), [&] { screen->close(); }); // fail rather than hang
+        QString key;
+        const auto pollLoop = [&] {
+            do {
+                key = screen->PfINKEY24();
+                screen->PbCheckTrapMsg();
+            } while (key.isEmpty());
+        };
+        if (close) {
+            QVERIFY_THROWS_EXCEPTION(ProgramEnd, pollLoop());
+        } else {
+            pollLoop();
+            QCOMPARE(key, u"7");
+        }
+        QCOMPARE(polls, 2); // the poll, and the sleep after it: no polling meanwhile
+    }
+
     void closingEndsAtTheNextStatement()
     {
         screen->PbCheckTrapMsg();
@@ -145,7 +183,7 @@ private slots:
         QVERIFY(!inked(image, symbol));
     }
 
-    void pictureIsDrawnAfreshAtANewSize_data()
+    void pictureFollowsANewSize_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("origin"); // of the picture in the window
@@ -155,7 +193,9 @@ private slots:
         QTest::newRow("small") << QSize(400, 400) << QPoint(0, 20) << 0.8;
     }
 
-    void pictureIsDrawnAfreshAtANewSize()
+    // What was drawn is scaled to the new size, in its place; what is drawn then is drawn
+    // at that size.
+    void pictureFollowsANewSize()
     {
         QFETCH(QSize, size);
         QFETCH(QPoint, origin);
@@ -164,11 +204,16 @@ private slots:
         screen->PsCIRCLE(300, 200, 2.5f, 13, 1);
         screen->grab(); // drawn once at the old size
         screen->resize(size);
+        screen->PsLINE(100, 300, 500, 300, 11);
         const QImage image = screen->grab().toImage();
         auto at = [&](double wx, double wy) {
             return image.pixelColor(origin + QPoint(int((wx - 50) * scale), int((wy + 50) * scale)));
         };
-        QCOMPARE(at(300, 100), QColor(Qt::cyan));
+        // Scaled to a quarter, a line narrower than a pixel is spread over its row, darker.
+        const QColor scaled = at(300, 100);
+        QVERIFY2(scaled.red() == 0 && scaled.green() == scaled.blue() && scaled.green() >= 0x7f,
+                 qPrintable(scaled.name()));
+        QCOMPARE(at(300, 300), QColor(Qt::cyan));
         QCOMPARE(at(300, 103), QColor(Qt::black));
         QCOMPARE(at(300, 200), QColor(Qt::black));
         QVERIFY(isMagenta(at(302.25, 200)));

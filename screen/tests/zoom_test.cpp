@@ -59,6 +59,32 @@ private slots:
         QCOMPARE(screen.PfINKEY24(), QStringLiteral("\x1b"));
     }
 
+    // A shape drawn after the size changed is drawn at that size, pixel for pixel as where
+    // the kept picture is of that size itself (on the laptop, twice the laid-out size; on
+    // the board, three times); what was drawn before stays.
+    void shapeIsDrawnAtTheSizeShown()
+    {
+        const QSize twice(1600, 1440);
+        Screen fresh;
+        screens::moveOnto(fresh, screens::laptop);
+        fresh.resize(twice);
+        fresh.show();
+        fresh.PsWINDOW1(50, -50, 550, 400);
+        fresh.PsCIRCLE(312, 155, 2.5f, 13, 0.899f);
+        Screen screen;
+        screens::moveOnto(screen, screens::board);
+        screen.show();
+        screen.PsWINDOW1(50, -50, 550, 400);
+        screen.PsLINE(100, 100, 500, 100, 15);
+        screen.grab();
+        screen.resize(twice);
+        screen.PsCIRCLE(312, 155, 2.5f, 13, 0.899f);
+        const QImage shown = screen.grab().toImage();
+        const QRect box(screenpicture::pixel(308.5, 151.5) * 2, screenpicture::pixel(315.5, 158.5) * 2);
+        QCOMPARE(shown.copy(box), fresh.grab(box).toImage());
+        QCOMPARE(shown.pixelColor(screenpicture::pixel(300, 100) * 2), QColor(Qt::white));
+    }
+
     void zoomInStopsWhereTheWindowNoLongerFits()
     {
         CircleScreen shown(screens::projector);
