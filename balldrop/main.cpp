@@ -3,6 +3,7 @@
 #include "balldrop_form1.h"
 #include "heldkeys.h"
 #include "programicon.h"
+#include "translation.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("balldrop"));
+    windowing::useDesktopLanguage(QStringLiteral("balldrop"));
     QApplication::setWindowIcon(windowing::programIcon(QStringLiteral("balldrop")));
     forms::Application application;
     balldrop::Form1 form1(application);

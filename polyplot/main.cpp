@@ -2,6 +2,7 @@
 #include "heldkeys.h"
 #include "program.h"
 #include "programicon.h"
+#include "translation.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("polyplot"));
+    windowing::useDesktopLanguage(QStringLiteral("polyplot"));
     QApplication::setWindowIcon(windowing::programIcon(QStringLiteral("polyplot")));
     screen::Screen screen;
     screen.setWindowTitle(QStringLiteral("多項式のグラフ"));

@@ -2,6 +2,7 @@
 #include "application.h"
 #include "heldkeys.h"
 #include "programicon.h"
+#include "translation.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("quadshift"));
+    windowing::useDesktopLanguage(QStringLiteral("quadshift"));
     QApplication::setWindowIcon(windowing::programIcon(QStringLiteral("quadshift")));
     forms::Application application;
     quadshift::Windows windows(application);

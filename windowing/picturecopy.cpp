@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMimeData>
@@ -38,7 +39,7 @@ void addPictureCopyKey(QWidget& window, Announcer& announcer, std::function<QIma
         auto* data = new QMimeData;
         data->setData(QStringLiteral("image/png"), pngBytes(draw()));
         QGuiApplication::clipboard()->setMimeData(data);
-        announcer.announce(pictureCopiedWords);
+        announcer.announce(QCoreApplication::translate("windowing", "図をコピーしました"));
     });
     window.addAction(copy);
 }

@@ -14,7 +14,6 @@ class Announcer;
 // A window's picture for a worksheet or a slide is drawn afresh at twice the window's
 // laid-out size, whatever its zoom.
 inline constexpr double pictureCopyScale = 2;
-inline const QString pictureCopiedWords = QStringLiteral("図をコピーしました");
 
 // Ctrl+Shift+C anywhere in `window` puts the picture `draw` makes on the clipboard as a
 // PNG image, and `announcer` has a screen reader say so. A shortcut of the window's, so the key never
