@@ -131,7 +131,7 @@ class Zoom(BalldropCase):
         d.keys("Escape")
         self.settle()
         self.assertFitsWorkArea(self.window)
-        self.assertEqual(d.geometry(self.window)[2:], zoomed(NUMBERS["smallScreenPercent"]))
+        self.assertEqual(d.geometry(self.window)[2:], zoomed(NUMBERS["smallScreenAfterFullScreenPercent"]))
 
 if __name__ == "__main__":
     desktop.main()

@@ -36,10 +36,12 @@ inline constexpr int scaleZeroTop = 900;
 inline constexpr int scaleStepTwips = 125;
 inline constexpr int scaleBottom = 7300;
 // The window's client area in twips, and the largest zoom at which the window fits a
-// 1366 × 768 screen with a 40-pixel panel.
+// 1366 × 768 screen with a 40-pixel panel: in its frame when the screen shrinks under it,
+// and leaving full screen there, where the frame it will get is not known yet.
 inline constexpr int clientWidth = 11460;
 inline constexpr int clientHeight = 7590;
 inline constexpr int smallScreenPercent = 125;
+inline constexpr int smallScreenAfterFullScreenPercent = 125;
 
 // The row printed at each whole second, from 0 s to the end of the fall.
 inline const QStringList rows = {
