@@ -3,8 +3,8 @@
 
 // The lesson as the window's tests expect to see it, each value written out once and apart
 // from the program's own quantities. Every test of the window takes its expectations from
-// here, so a longer or slower fall changes this table and no test. The speech and desktop
-// tests read it too (lesson_values.py): keep the numbers as `inline constexpr int` lines
+// here, so a longer or slower fall changes this table and no test. The Python tests read
+// it too (lesson_values.py): keep the numbers as `inline constexpr int` lines
 // and the rows as plain quoted texts.
 
 #include <QColor>
@@ -13,7 +13,8 @@
 
 namespace balldrop::expected {
 
-// Seven seconds of five ticks of 200 ms; tick 35 is the last move, tick 36 stops the timer.
+// The fall's whole seconds and its ticks: the last that moves the ball, and the one after
+// it, which stops the timer.
 inline constexpr int fallSeconds = 7;
 inline constexpr int ticksPerSecond = 5;
 inline constexpr int tickMilliseconds = 200;
@@ -24,13 +25,13 @@ inline constexpr int stoppingTick = 36;
 // 5 twips × the ticks squared.
 inline constexpr int startTop = 660;
 inline constexpr int dropTwipsPerTickSquared = 5;
-// Shape1(1) to Shape1(8), one for each whole second from 0 s.
+// Shape1(1) on, one for each whole second from 0 s.
 inline constexpr int trailBalls = 8;
-// "前半のみ": the rows up to 4 s, printed up to tick 20.
+// "前半のみ": the rows of the first half, printed up to its last tick.
 inline constexpr int firstHalfSeconds = 4;
 inline constexpr int firstHalfLastTick = 20;
-// The scale: Line3(0) to Line3(50), from y 900 a tick every 5 m, that is 125 twips;
-// Line2 from y 0 to 7300.
+// The scale: the lines Line3(0) on, a tick every 5 m (125 twips) from its zero line, and
+// the lower end of Line2, which begins at y 0.
 inline constexpr int scaleLines = 51;
 inline constexpr int scaleZeroTop = 900;
 inline constexpr int scaleStepTwips = 125;
