@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "application.h"
 #include "fall.h"
+#include "lesson.h"
 
 #include <QAction>
 
@@ -18,25 +19,15 @@ const FontSpec captionFont{designFont, 12, true}; // frames and buttons
 const FontSpec optionFont{designFont, 12};
 const FontSpec secondsFont{designFont, 20.25, true};
 
-const QColor lavender = forms::bgrColor(0x00FFC0C0);
-const QColor pink = forms::bgrColor(0x00FFC0FF);
-const QColor lightYellow = forms::bgrColor(0x00C0FFFF);
-
 constexpr int ballLeft = 3900;
 constexpr int ballWidth = 375;
 constexpr int ballHeight = 495;
-constexpr int trailBalls = fall::lesson.trailBalls();
-constexpr int scaleMetresPerTick = 5;
-constexpr int scaleTicks = fall::lesson.scaleTicks(scaleMetresPerTick); // tick lines after Line3(0)
-constexpr int tickStep = scaleMetresPerTick * fall::twipsPerMetre;
+constexpr int trailBalls = lesson::fall.trailBalls();
+constexpr int scaleTicks = lesson::fall.scaleTicks(lesson::scaleMetresPerTick); // tick lines after Line3(0)
+constexpr int tickStep = lesson::scaleMetresPerTick * fall::twipsPerMetre;
 constexpr int scaleZeroTop = 900;
 constexpr int scaleBottom = scaleZeroTop + scaleTicks * tickStep + 150; // the vertical line's lower end
 constexpr int clientHeight = scaleBottom + 290;
-
-const QString pausedWords = QStringLiteral("一時停止");
-const QString resumedWords = QStringLiteral("再開");
-const QString normalSpeedWords = QStringLiteral("ふつうの速さ");
-const QString halfSpeedWords = QStringLiteral("半分の速さ");
 
 } // namespace
 
@@ -44,48 +35,46 @@ Form1::Form1(forms::Application& application)
     : Form(application),
       Picture1(this, QStringLiteral("Picture1"), {120, 68, 3735, 7455}, QStringLiteral(":/pictures/tower.svg"),
                {253, 414}),
-      Shape1(*this,
-             add<forms::ShapeControl>(ballLeft, fall::startTop, ballWidth, ballHeight, forms::bgrColor(0x0000FFFF))),
+      Shape1(*this, add<forms::ShapeControl>(ballLeft, fall::startTop, ballWidth, ballHeight,
+                                             forms::bgrColor(lesson::ballColour))),
       Line2(add<forms::LineControl>(5520, 480, 6720, 480)),
       Line3(*this, add<forms::LineControl>(5520, 840, 6720, 840)),
       Line1(add<forms::LineControl>(360, 6240, 8000, 6240)),
       Picture2(this, QStringLiteral("Picture2"), {6600, 120, 2640, 7455}, QStringLiteral(":/pictures/watcher.svg"),
                {183, 415}),
       Timer1(this, QStringLiteral("Timer1")),
-      Frame1(this, QStringLiteral("Frame1"), {9480, 240, 1815, 1095}, QStringLiteral("目盛り"), captionFont),
-      Option1(Frame1, QStringLiteral("Option1"), {240, 360, 975, 375}, QStringLiteral("あり"), optionFont),
-      Option2(Frame1, QStringLiteral("Option2"), {240, 720, 1215, 300}, QStringLiteral("なし"), optionFont),
-      Frame2(this, QStringLiteral("Frame2"), {9480, 1440, 1815, 1575}, QStringLiteral("データ表示"), captionFont),
-      Option3(Frame2, QStringLiteral("Option3"), {240, 360, 1335, 255}, QStringLiteral("すべて"), optionFont),
-      Option5(Frame2, QStringLiteral("Option5"), {240, 720, 1335, 255}, QStringLiteral("前半のみ"), optionFont),
-      Option4(Frame2, QStringLiteral("Option4"), {240, 1080, 1095, 255}, QStringLiteral("なし"), optionFont),
-      Frame3(this, QStringLiteral("Frame3"), {9480, 3120, 1815, 1215}, QStringLiteral("ボールの跡"), captionFont),
-      Option6(Frame3, QStringLiteral("Option6"), {240, 360, 1095, 375}, QStringLiteral("残す"), optionFont),
-      Option7(Frame3, QStringLiteral("Option7"), {240, 720, 1215, 375}, QStringLiteral("残さない"), optionFont),
-      Label1(this, QStringLiteral("Label1"), {10320, 4560, 840, 405}, QStringLiteral("□秒"), secondsFont),
-      Command2(this, QStringLiteral("Command2"), {9480, 5160, 1815, 735}, QStringLiteral("　ボール落下　 (１秒毎)"),
-               captionFont),
-      Command3(this, QStringLiteral("Command3"), {9480, 6000, 1815, 735}, QStringLiteral("　ボール落下　 (２秒毎)"),
-               captionFont),
-      Command1(this, QStringLiteral("Command1"), {10080, 6960, 1215, 495}, QStringLiteral("終了"), captionFont)
+      Frame1(this, QStringLiteral("Frame1"), {9480, 240, 1815, 1095}, tr("目盛り"), captionFont),
+      Option1(Frame1, QStringLiteral("Option1"), {240, 360, 975, 375}, tr("あり"), optionFont),
+      Option2(Frame1, QStringLiteral("Option2"), {240, 720, 1215, 300}, tr("なし", "no scale"), optionFont),
+      Frame2(this, QStringLiteral("Frame2"), {9480, 1440, 1815, 1575}, tr("データ表示"), captionFont),
+      Option3(Frame2, QStringLiteral("Option3"), {240, 360, 1335, 255}, tr("すべて"), optionFont),
+      Option5(Frame2, QStringLiteral("Option5"), {240, 720, 1335, 255}, tr("前半のみ"), optionFont),
+      Option4(Frame2, QStringLiteral("Option4"), {240, 1080, 1095, 255}, tr("なし", "no rows"), optionFont),
+      Frame3(this, QStringLiteral("Frame3"), {9480, 3120, 1815, 1215}, tr("ボールの跡"), captionFont),
+      Option6(Frame3, QStringLiteral("Option6"), {240, 360, 1095, 375}, tr("残す"), optionFont),
+      Option7(Frame3, QStringLiteral("Option7"), {240, 720, 1215, 375}, tr("残さない"), optionFont),
+      Label1(this, QStringLiteral("Label1"), {10320, 4560, 840, 405}, tr("□秒"), secondsFont),
+      Command2(this, QStringLiteral("Command2"), {9480, 5160, 1815, 735}, tr("　ボール落下　 (１秒毎)"), captionFont),
+      Command3(this, QStringLiteral("Command3"), {9480, 6000, 1815, 735}, tr("　ボール落下　 (２秒毎)"), captionFont),
+      Command1(this, QStringLiteral("Command1"), {10080, 6960, 1215, 495}, tr("終了"), captionFont)
 {
     setObjectName(QStringLiteral("Form1"));
-    setCaption(QStringLiteral("４．関数(r.Salvi)"));
+    setCaption(tr("４．関数(r.Salvi)"));
     setClientArea({255, 735, 11460, clientHeight});
     setSizable(false);
-    Picture1.setAccessibleName(QStringLiteral("斜塔の上からボールを落とす人"));
-    Picture2.setAccessibleName(QStringLiteral("ボールを見上げる子ども"));
+    Picture1.setAccessibleName(tr("斜塔の上からボールを落とす人"));
+    Picture2.setAccessibleName(tr("ボールを見上げる子ども"));
     forms::readPrintedTexts(*this);
 
     Line1.setBorderWidth(2);
     // The option buttons take their frame's colour by showing it through.
-    forms::fillBackground(Frame1, lavender);
-    forms::fillBackground(Frame2, pink);
-    forms::fillBackground(Frame3, lightYellow);
+    forms::fillBackground(Frame1, forms::bgrColor(lesson::scaleFrameColour));
+    forms::fillBackground(Frame2, forms::bgrColor(lesson::rowsFrameColour));
+    forms::fillBackground(Frame3, forms::bgrColor(lesson::trailFrameColour));
     Option2.setValue(true);
     Option4.setValue(true);
     Option7.setValue(true);
-    forms::fillBackground(Label1, forms::bgrColor(0x000000FF));
+    forms::fillBackground(Label1, forms::bgrColor(lesson::secondsColour));
     Label1.setAutoSize(true);
 
     connect(&Command1, &forms::CommandButton::Click, this, &Form1::Command1_Click);
@@ -130,7 +119,7 @@ void Form1::Form_Load()
     for (qint16 k = 1; k <= trailBalls; ++k) {
         forms::ShapeControl& trail = Shape1.Load(); // where the ball stands after k − 1 seconds
         trail.setTop(fall::ballTopAt(fall::guardedProduct(k - 1, fall::ticksPerSecond)));
-        trail.setBackColor(forms::QBColor(1));
+        trail.setBackColor(forms::QBColor(lesson::trailColour));
     }
     // The moving ball passes over the trail balls it leaves.
     bringToFront(Shape1[0]);
@@ -221,7 +210,8 @@ void Form1::TellChosenOptions()
 {
     QStringList chosen;
     for (forms::Frame* frame : {&Frame1, &Frame2, &Frame3})
-        chosen << QStringLiteral("%1 %2").arg(frame->title(), frame->choices().checkedButton()->text());
+        chosen << tr("%1 %2", "a frame's title and its chosen option")
+                      .arg(frame->title(), frame->choices().checkedButton()->text());
     setAccessibleDescription(chosen.join(QLatin1Char(' ')));
 }
 
@@ -234,10 +224,10 @@ void Form1::PauseOrResume()
 {
     if (isPaused()) {
         Timer1.setEnabled(true);
-        announce(resumedWords);
+        announce(tr("再開"));
     } else if (Timer1.Interval() != 0) {
         Timer1.setEnabled(false);
-        announce(pausedWords);
+        announce(tr("一時停止"));
     }
 }
 
@@ -261,7 +251,7 @@ void Form1::SwitchSpeed()
     slowMotion_ = !slowMotion_;
     if (Timer1.Interval() != 0)
         Timer1.changePace(TickInterval()); // held or not, the share of the tick already run stays run
-    announce(slowMotion_ ? halfSpeedWords : normalSpeedWords);
+    announce(slowMotion_ ? tr("半分の速さ") : tr("ふつうの速さ"));
 }
 
 void Form1::PrintAt(qint16 x, qint16 y, const QString& text)

@@ -3,6 +3,7 @@
 
 #include "numbertext.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -23,8 +24,16 @@ qint16 saturated(int value)
     return qint16(std::clamp<int>(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
-const QString second = QStringLiteral("秒");
-const QString metre = QStringLiteral("ｍ");
+// The fall's texts, translated at the moment they are shown. Each number comes with its
+// leading blank, as the window writes whole numbers: " 3秒 45ｍ".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(balldrop::fall)
+};
+
+QString secondsAndMetres(int seconds, double metres)
+{
+    return Texts::tr("%1秒%2ｍ").arg(forms::paddedNumberText(seconds), forms::paddedNumberText(metres));
+}
 
 } // namespace
 
@@ -60,24 +69,24 @@ qint16 trailIndex(qint16 tickCount)
 
 QString secondsCaption(qint16 tickCount)
 {
-    return forms::paddedNumberText(wholeSeconds(tickCount)) + second;
+    return Texts::tr("%1秒", "whole seconds").arg(forms::paddedNumberText(wholeSeconds(tickCount)));
 }
 
 QString zeroRowText()
 {
-    return forms::paddedNumberText(0) + second + forms::paddedNumberText(0) + metre;
+    return secondsAndMetres(0, 0);
 }
 
 QString dataRowText(qint16 tickCount)
 {
-    const double metres = guardedProduct(tickCount, tickCount) * double(lesson.metresPerSecondSquared)
+    const double metres = guardedProduct(tickCount, tickCount) * double(lesson::fall.metresPerSecondSquared)
                           / (ticksPerSecond * ticksPerSecond);
-    return forms::paddedNumberText(wholeSeconds(tickCount)) + second + forms::paddedNumberText(metres) + metre;
+    return secondsAndMetres(wholeSeconds(tickCount), metres);
 }
 
 QString tickTimeText(qint16 tickCount)
 {
-    return QString::number(double(tickCount) / ticksPerSecond) + second;
+    return Texts::tr("%1秒", "the time to the tick").arg(QString::number(double(tickCount) / ticksPerSecond));
 }
 
 } // namespace fall

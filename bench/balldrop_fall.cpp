@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "balldrop_form1.h"
+#include "fall.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -16,14 +17,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int lastMove = lesson::fall.lastMovingTick();
+constexpr double fallMilliseconds = lesson::fall.seconds * 1000.0;
+
 double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
 // Real falls from the press of the one-second button, with the scale, every row and the
-// trail balls on: how far each tick interval strays from 200 ms, and how long the press
-// takes to reach tick 35, the last move, which should be 7000 ms.
+// trail balls on: how far each tick interval strays from its length, and how long the press
+// takes to reach the last move, which should be the fall's length.
 void BM_RealFall(benchmark::State& state)
 {
     forms::Application application;
@@ -53,27 +57,27 @@ void BM_RealFall(benchmark::State& state)
 
         Clock::time_point previous = pressed;
         for (Clock::time_point tick : ticks) {
-            const double deviation = std::abs(millisecondsBetween(previous, tick) - 200);
+            const double deviation = std::abs(millisecondsBetween(previous, tick) - fall::tickMilliseconds);
             deviationSum += deviation;
             largestDeviation = std::max(largestDeviation, deviation);
             ++intervals;
             previous = tick;
         }
-        const double toLastMove = millisecondsBetween(pressed, ticks.at(34));
+        const double toLastMove = millisecondsBetween(pressed, ticks.at(lastMove - 1));
         toLastMoveSum += toLastMove;
-        largestMiss = std::max(largestMiss, std::abs(toLastMove - 7000));
+        largestMiss = std::max(largestMiss, std::abs(toLastMove - fallMilliseconds));
         state.SetIterationTime(toLastMove / 1000);
     }
     state.counters["ticks_per_fall"] = double(intervals) / double(state.iterations());
     state.counters["mean_dev_ms"] = deviationSum / intervals;
     state.counters["max_dev_ms"] = largestDeviation;
-    state.counters["to_tick35_ms"] = toLastMoveSum / double(state.iterations());
-    state.counters["max_miss_7000_ms"] = largestMiss;
+    state.counters["to_last_move_ms"] = toLastMoveSum / double(state.iterations());
+    state.counters["max_miss_ms"] = largestMiss;
 }
 BENCHMARK(BM_RealFall)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A real fall held for 300 ms at a moment into the tick after tick 10: how much later than
-// 7000 ms plus the time held the press reaches tick 35.
+// the fall's length plus the time held the press reaches the last move.
 void BM_HeldFall(benchmark::State& state)
 {
     const int moment = int(state.range(0));
@@ -85,7 +89,7 @@ void BM_HeldFall(benchmark::State& state)
     for (auto _ : state) {
         Clock::time_point held;
         Clock::time_point resumed;
-        Clock::time_point tick35;
+        Clock::time_point lastMoved;
         QEventLoop loop;
         QObject::connect(&form.Timer1, &forms::Timer::Tick, &loop, [&] {
             if (form.tickCount == 10) {
@@ -98,18 +102,19 @@ void BM_HeldFall(benchmark::State& state)
                     });
                 });
             }
-            if (form.tickCount == 35)
-                tick35 = Clock::now();
+            if (form.tickCount == lastMove)
+                lastMoved = Clock::now();
             if (form.Timer1.Interval() == 0)
                 loop.quit();
         });
         const Clock::time_point pressed = Clock::now();
         form.Command2.click();
         loop.exec();
-        const double late = millisecondsBetween(pressed, tick35) - millisecondsBetween(held, resumed) - 7000;
+        const double late =
+            millisecondsBetween(pressed, lastMoved) - millisecondsBetween(held, resumed) - fallMilliseconds;
         lateSum += late;
         largestLate = std::max(largestLate, late);
-        state.SetIterationTime(millisecondsBetween(pressed, tick35) / 1000);
+        state.SetIterationTime(millisecondsBetween(pressed, lastMoved) / 1000);
     }
     state.counters["mean_late_ms"] = lateSum / double(state.iterations());
     state.counters["max_late_ms"] = largestLate;

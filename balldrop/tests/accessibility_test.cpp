@@ -6,6 +6,7 @@
 #include "window_testing.h"
 
 using namespace balldrop;
+using namespace balldrop::expected;
 using readers::EventSpy;
 using readers::tree;
 using readers::viewOf;
@@ -16,6 +17,15 @@ namespace {
 QStringList rowsRead(Form1& form)
 {
     return tree(viewOf(&form)).filter(QRegularExpression("^StaticText .*ｍ$"));
+}
+
+// The printed rows of these whole seconds as the tree reads them.
+QStringList rowsOf(const QList<int>& seconds)
+{
+    QStringList read;
+    for (int s : seconds)
+        read << "StaticText " + rows[s].trimmed();
+    return read;
 }
 
 QList<QAccessible::Id> rowIds(Form1& form)
@@ -58,21 +68,14 @@ private slots:
         QTest::addColumn<DataChoice>("data");
         QTest::addColumn<int>("ticks");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("first tick") << OneSecond << All << 1 << QStringList{"StaticText 0秒 0ｍ"};
-        QTest::newRow("3 s, every second")
-            << OneSecond << All << 15
-            << QStringList{"StaticText 0秒 0ｍ", "StaticText 1秒 5ｍ", "StaticText 2秒 20ｍ", "StaticText 3秒 45ｍ"};
-        QTest::newRow("3 s, every two seconds")
-            << TwoSeconds << All << 15 << QStringList{"StaticText 0秒 0ｍ", "StaticText 2秒 20ｍ"};
+        QTest::newRow("first tick") << OneSecond << All << 1 << rowsOf({0});
+        QTest::newRow("3 s, every second") << OneSecond << All << tickOf(3) << rowsOf({0, 1, 2, 3});
+        QTest::newRow("3 s, every two seconds") << TwoSeconds << All << tickOf(3) << rowsOf({0, 2});
         QTest::newRow("whole fall, first half, every two seconds")
-            << TwoSeconds << FirstHalf << 36
-            << QStringList{"StaticText 0秒 0ｍ", "StaticText 2秒 20ｍ", "StaticText 4秒 80ｍ"};
-        QTest::newRow("whole fall, 7 s last")
-            << OneSecond << All << 36
-            << QStringList{"StaticText 0秒 0ｍ",   "StaticText 1秒 5ｍ",  "StaticText 2秒 20ｍ",
-                           "StaticText 3秒 45ｍ",  "StaticText 4秒 80ｍ", "StaticText 5秒 125ｍ",
-                           "StaticText 6秒 180ｍ", "StaticText 7秒 245ｍ"};
-        QTest::newRow("no rows") << OneSecond << NoRows << 36 << QStringList{};
+            << TwoSeconds << FirstHalf << stoppingTick << rowsOf({0, 2, 4});
+        QTest::newRow("whole fall, the last second last")
+            << OneSecond << All << stoppingTick << rowsOf(range(0, fallSeconds));
+        QTest::newRow("no rows") << OneSecond << NoRows << stoppingTick << QStringList{};
     }
     // The rows printed are read, once each, in the order they were printed.
     void printedRows()
@@ -107,14 +110,14 @@ private slots:
         form.ShowWindow();
         choose(form, All, DontKeep);
         press(form, OneSecond);
-        runTicks(form, 10);
+        runTicks(form, tickOf(2));
         const QList<QAccessible::Id> before = rowIds(form);
         EventSpy spy;
         form.findChild<QAbstractButton*>(erase)->click();
         QCOMPARE(rowsRead(form), QStringList{});
         QCOMPARE(spy.take({QAccessible::ObjectDestroyed, QAccessible::ObjectCreated}),
-                 (QStringList{"ObjectDestroyed StaticText 2秒 20ｍ", "ObjectDestroyed StaticText 1秒 5ｍ",
-                              "ObjectDestroyed StaticText 0秒 0ｍ"}));
+                 (QStringList{"ObjectDestroyed " + rowsOf({2})[0], "ObjectDestroyed " + rowsOf({1})[0],
+                              "ObjectDestroyed " + rowsOf({0})[0]}));
         form.Option3.setValue(true);
         press(form, OneSecond);
         runTicks(form, 1);
@@ -131,11 +134,11 @@ private slots:
         choose(form, All, DontKeep);
         press(form, OneSecond);
         EventSpy spy;
-        runTicks(form, 10);
-        QCOMPARE(spy.take({QAccessible::NameChanged, QAccessible::ObjectCreated}),
-                 (QStringList{"NameChanged StaticText  0秒", "ObjectCreated StaticText 0秒 0ｍ",
-                              "NameChanged StaticText  1秒", "ObjectCreated StaticText 1秒 5ｍ",
-                              "NameChanged StaticText  2秒", "ObjectCreated StaticText 2秒 20ｍ"}));
+        runTicks(form, tickOf(2));
+        QStringList told;
+        for (int seconds = 0; seconds <= 2; ++seconds)
+            told << "NameChanged StaticText " + caption(tickOf(seconds)) << "ObjectCreated " + rowsOf({seconds})[0];
+        QCOMPARE(spy.take({QAccessible::NameChanged, QAccessible::ObjectCreated}), told);
     }
 
     // Holding, stepping and the speed are told as notices wherever the focus is; the
@@ -157,7 +160,8 @@ private slots:
             QTest::qWait(200); // each told as the program is back in its event loop
         }
         QCOMPARE(spy.take({QAccessible::ObjectShow}),
-                 (QStringList{"ObjectShow Notification 一時停止", "ObjectShow Notification 1.6秒",
+                 (QStringList{"ObjectShow Notification 一時停止",
+                              QString("ObjectShow Notification %1秒").arg(8.0 / ticksPerSecond),
                               "ObjectShow Notification 半分の速さ"}));
         QCOMPARE(tree(viewOf(&form)).filter(QRegularExpression("^(?!StaticText .*ｍ$)")),
                  controls.filter(QRegularExpression("^(?!StaticText .*ｍ$)")));

@@ -5,6 +5,7 @@
 import sys
 
 from atspi_tree import PATIENCE, EventLog, children, do_action, find, find_all, states, text, wait_for
+from lesson_values import ROWS
 from program_case import ProgramCase, main
 
 OPTIONS = {  # frame: its option buttons, top to bottom, and the one chosen at start
@@ -53,16 +54,17 @@ class Balldrop(ProgramCase):
         self.choose('データ表示', 'すべて')
         with EventLog('object:property-change:accessible-name', 'object:children-changed') as log:
             do_action(find(self.window, 'push button', BUTTONS[0]), 'Press')
-            find(self.window, 'label', '1秒 5ｍ', timeout=PATIENCE + 2)
+            find(self.window, 'label', ROWS[1].strip(), timeout=PATIENCE + 2)
         print('events of the first second:', *log.events, sep='\n  ', file=sys.stderr)
-        self.assertEqual(self.rows()[:2], [('0秒 0ｍ', '0秒 0ｍ'), ('1秒 5ｍ', '1秒 5ｍ')])
+        first = [row.strip() for row in ROWS[:2]]
+        self.assertEqual(self.rows()[:2], [(row, row) for row in first])
         self.assertIn(('label', ' 1秒'), [e['source'] for e in log.of_type('object:property-change:accessible-name')])
         added = [e['data'] for e in log.of_type('object:children-changed:add')]
-        self.assertEqual(added[:2], [('label', '0秒 0ｍ'), ('label', '1秒 5ｍ')])
+        self.assertEqual(added[:2], [('label', row) for row in first])
         # Erasing the rows takes them out of the tree.
         self.choose('データ表示', 'なし')
         wait_for('rows erased', lambda: not self.rows())
-        self.assertEqual(find_all(self.window, 'label', '0秒 0ｍ'), [])
+        self.assertEqual(find_all(self.window, 'label', first[0]), [])
 
     def test_end_button_ends_the_program(self):
         do_action(find(self.window, 'push button', '終了'), 'Press')

@@ -7,10 +7,17 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "testing", "desktop"))
 import desktop  # noqa: E402
+from lesson_values import NUMBERS  # noqa: E402
 
 TITLE = "４．関数(r.Salvi)"
-CLIENT = (764, 506)
+TWIPS_PER_PIXEL = 15
+CLIENT = (NUMBERS["clientWidth"] // TWIPS_PER_PIXEL, NUMBERS["clientHeight"] // TWIPS_PER_PIXEL)
 RED = (255, 0, 0)
+
+
+def zoomed(percent):
+    """The client area at a zoom, rounded half up as the window rounds it."""
+    return tuple(int(v * percent / 100 + 0.5) for v in CLIENT)
 
 
 def red_box(picture):
@@ -95,7 +102,7 @@ class Zoom(BalldropCase):
         for percent, steps in ((200, 5), (300, 2)):  # 110 125 150 175 200, 250 300
             d.keys(*["ctrl+equal"] * steps)
             self.settle()
-            self.assertEqual(d.geometry(self.window)[2:], tuple(round(v * percent / 100) for v in CLIENT))
+            self.assertEqual(d.geometry(self.window)[2:], zoomed(percent))
             stems[percent] = stem_width(self.picture())
         print("stems of the bold □ at 100/200/300 %:", stems, file=sys.stderr)
         for percent in (200, 300):
@@ -109,8 +116,7 @@ class Zoom(BalldropCase):
         d.set_screen(1366, 768, 40)
         self.settle()
         self.assertFitsWorkArea(self.window)
-        self.assertEqual(d.geometry(self.window)[2:], (955, 633))  # 125 %
-
+        self.assertEqual(d.geometry(self.window)[2:], zoomed(NUMBERS["smallScreenPercent"]))
 
     def test_full_screen_follows_the_screen(self):
         self.open(1920, 1080)
@@ -125,7 +131,7 @@ class Zoom(BalldropCase):
         d.keys("Escape")
         self.settle()
         self.assertFitsWorkArea(self.window)
-        self.assertEqual(d.geometry(self.window)[2:], (955, 633))  # 125 %
+        self.assertEqual(d.geometry(self.window)[2:], zoomed(NUMBERS["smallScreenAfterFullScreenPercent"]))
 
 if __name__ == "__main__":
     desktop.main()

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "fall.h"
+#include "lesson_values.h"
 
 #include <QTest>
 
 using namespace balldrop;
+using namespace balldrop::expected;
 
 class FallTest : public QObject {
     Q_OBJECT
@@ -14,14 +16,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("first tick's caption") << fall::secondsCaption(1) << " 0秒";
-        QTest::newRow("caption at 0.6 s, rounded down") << fall::secondsCaption(3) << " 0秒";
-        QTest::newRow("caption at 1.8 s, rounded down") << fall::secondsCaption(9) << " 1秒";
-        QTest::newRow("caption at 3 s") << fall::secondsCaption(15) << " 3秒";
-        QTest::newRow("caption on the stopping tick") << fall::secondsCaption(36) << " 7秒";
-        QTest::newRow("zero row") << fall::zeroRowText() << " 0秒 0ｍ";
-        QTest::newRow("row at 1 s") << fall::dataRowText(5) << " 1秒 5ｍ";
-        QTest::newRow("row at 3 s") << fall::dataRowText(15) << " 3秒 45ｍ";
-        QTest::newRow("row at 7 s") << fall::dataRowText(35) << " 7秒 245ｍ";
+        QTest::newRow("caption a tick before 1 s, rounded down") << fall::secondsCaption(tickOf(1) - 1) << " 0秒";
+        QTest::newRow("caption a tick before 2 s, rounded down") << fall::secondsCaption(tickOf(2) - 1) << " 1秒";
+        QTest::newRow("caption at 3 s") << fall::secondsCaption(tickOf(3)) << " 3秒";
+        QTest::newRow("caption on the stopping tick") << fall::secondsCaption(stoppingTick) << caption(stoppingTick);
+        QTest::newRow("zero row") << fall::zeroRowText() << rows[0];
+        QTest::newRow("row at 1 s") << fall::dataRowText(tickOf(1)) << rows[1];
+        QTest::newRow("row at 3 s") << fall::dataRowText(tickOf(3)) << rows[3];
+        QTest::newRow("row at the end") << fall::dataRowText(lastMovingTick) << rows.last();
+        QTest::newRow("time to the tick")
+            << fall::tickTimeText(tickOf(3) + 1) << QString("%1秒").arg(3 + 1.0 / ticksPerSecond);
     }
     void texts()
     {
@@ -52,10 +56,10 @@ private slots:
     {
         QTest::addColumn<int>("tick");
         QTest::addColumn<int>("top");
-        QTest::newRow("first tick") << 1 << 665;
-        QTest::newRow("1 s") << 5 << 785;
-        QTest::newRow("7 s, the last move") << 35 << 6785;
-        QTest::newRow("the stopping tick") << 36 << 7140;
+        QTest::newRow("first tick") << 1 << ballTop(1);
+        QTest::newRow("1 s") << tickOf(1) << ballTop(tickOf(1));
+        QTest::newRow("the last move") << lastMovingTick << ballTop(lastMovingTick);
+        QTest::newRow("the stopping tick") << stoppingTick << ballTop(stoppingTick);
         QTest::newRow("far beyond, saturated") << 100 << 32767;
     }
     void ballTopGrowsWithTheSquareOfTheTicks()
@@ -63,7 +67,7 @@ private slots:
         QFETCH(int, tick);
         QFETCH(int, top);
         QCOMPARE(int(fall::ballTopAt(qint16(tick))), top);
-        QCOMPARE(fall::ballTopAt(qint16(tick)) >= fall::stopTop, tick >= 36);
+        QCOMPARE(fall::ballTopAt(qint16(tick)) >= fall::stopTop, tick >= stoppingTick);
     }
 
     // Another duration, rate or scale builds by changing the lesson's quantities alone.
@@ -76,7 +80,7 @@ private slots:
         QTest::addColumn<int>("lastMovingTick");
         QTest::addColumn<int>("trailBalls");
         QTest::addColumn<int>("scaleTicks"); // one every 5 m
-        QTest::newRow("the lesson's 7 s") << 7 << 5 << 25 << true << 35 << 8 << 50;
+        QTest::newRow("7 s") << 7 << 5 << 25 << true << 35 << 8 << 50;
         QTest::newRow("8 s") << 8 << 5 << 25 << true << 40 << 9 << 65;
         QTest::newRow("once a second") << 7 << 1 << 25 << true << 7 << 8 << 50;
         QTest::newRow("10 a second at 20 twips to the metre") << 7 << 10 << 20 << true << 70 << 8 << 50;
@@ -93,7 +97,7 @@ private slots:
         QFETCH(int, lastMovingTick);
         QFETCH(int, trailBalls);
         QFETCH(int, scaleTicks);
-        const fall::Fall f{seconds, ticksPerSecond, twipsPerMetre, 5};
+        const lesson::Fall f{seconds, ticksPerSecond, twipsPerMetre, 5};
         QCOMPARE(f.isWhole(), whole);
         QCOMPARE(f.lastMovingTick(), lastMovingTick);
         QCOMPARE(f.trailBalls(), trailBalls);
@@ -107,11 +111,11 @@ private slots:
 
     void rowsComeEverySecondOrEveryTwo()
     {
-        QCOMPARE(int(fall::periodTicks(1)), 5);
-        QCOMPARE(int(fall::periodTicks(2)), 10);
+        QCOMPARE(int(fall::periodTicks(1)), tickOf(1));
+        QCOMPARE(int(fall::periodTicks(2)), tickOf(2));
         QVERIFY(fall::isMultiple(10, 5));
         QVERIFY(!fall::isMultiple(11, 5));
-        QCOMPARE(int(fall::trailIndex(35)), 8);
+        QCOMPARE(int(fall::trailIndex(lastMovingTick)), trailBalls);
     }
 };
 

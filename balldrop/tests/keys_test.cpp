@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
-#include "fall.h"
 #include "legibility.h"
 #include "window_testing.h"
 
@@ -57,8 +56,8 @@ private slots:
         QVERIFY(!form.Timer1.isTicking());
         pressWithKey(everySecond ? form.Command2 : form.Command3, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(form.Timer1.isTicking());
-        runTicks(form, fall::ticksPerSecond);
-        QCOMPARE(form.Label1.Caption(), " 1秒");
+        runTicks(form, expected::tickOf(1));
+        QCOMPARE(form.Label1.Caption(), expected::caption(expected::tickOf(1)));
     }
 
     void returnOnTheEndButtonEnds()

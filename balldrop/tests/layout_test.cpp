@@ -7,6 +7,7 @@
 #include <QApplication>
 
 using namespace balldrop;
+using namespace balldrop::expected;
 using forms::Twips;
 
 class LayoutTest : public QObject {
@@ -65,7 +66,7 @@ private slots:
         Form1 form(application);
         form.ShowWindow();
         QCOMPARE(form.windowTitle(), "４．関数(r.Salvi)");
-        QCOMPARE(form.geometry(), forms::toPixels({255, 735, 11460, 7590}));
+        QCOMPARE(form.geometry(), forms::toPixels({255, 735, clientWidth, clientHeight}));
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QCOMPARE(form.Label1.Caption(), "□秒");
         const QFont secondsFont = forms::makeFont({"ＭＳ Ｐゴシック", 20.25, true});
@@ -75,16 +76,16 @@ private slots:
         QCOMPARE(form.Label1.pos(), forms::toPixels({10320, 4560, 840, 405}).topLeft());
         QCOMPARE(form.Label1.size(), form.Label1.sizeHint()); // fitted to its caption
         QCOMPARE(form.Timer1.Interval(), 0);
-        QCOMPARE(form.Shape1[0].Top(), 660);
-        QCOMPARE(form.Shape1[0].BackColor(), yellow);
+        QCOMPARE(form.Shape1[0].Top(), startTop);
+        QCOMPARE(form.Shape1[0].BackColor(), ballColour);
         QVERIFY(form.Option2.Value() && form.Option4.Value() && form.Option7.Value());
         QVERIFY(!form.Option1.Value() && !form.Option3.Value() && !form.Option5.Value() && !form.Option6.Value());
         QVERIFY(wholeScaleShown(form, false));
-        QCOMPARE(form.Shape1.size(), std::size_t(9));
-        for (int k = 1; k <= 8; ++k) {
-            QCOMPARE(form.Shape1[k].Top(), 660 + 125 * (k - 1) * (k - 1));
+        QCOMPARE(form.Shape1.size(), std::size_t(1 + trailBalls));
+        for (int k = 1; k <= trailBalls; ++k) { // where the ball stands after k − 1 seconds
+            QCOMPARE(form.Shape1[k].Top(), ballTop(tickOf(k - 1)));
             QCOMPARE(form.Shape1[k].Left(), 3900);
-            QCOMPARE(form.Shape1[k].BackColor(), forms::QBColor(1));
+            QCOMPARE(form.Shape1[k].BackColor(), trailColour);
         }
         QVERIFY(visibleTrailBalls(form).isEmpty());
         QVERIFY(printedRows(form).isEmpty());
@@ -100,9 +101,9 @@ private slots:
             return window.pixelColor(control.mapTo(&form, QPoint(x, y)));
         };
         auto besideTitle = [&](const QWidget& frame) { return at(frame, frame.width() - 3, 3); };
-        QCOMPARE(besideTitle(form.Frame1), forms::bgrColor(0x00FFC0C0));
-        QCOMPARE(besideTitle(form.Frame2), forms::bgrColor(0x00FFC0FF));
-        QCOMPARE(besideTitle(form.Frame3), forms::bgrColor(0x00C0FFFF));
+        QCOMPARE(besideTitle(form.Frame1), scaleFrameColour);
+        QCOMPARE(besideTitle(form.Frame2), rowsFrameColour);
+        QCOMPARE(besideTitle(form.Frame3), trailFrameColour);
         // An option button shows its frame through: the same colour inside it and beside it.
         for (const forms::OptionButton* option : {&form.Option1, &form.Option4, &form.Option7}) {
             const QWidget& frame = *option->parentWidget();
@@ -110,7 +111,7 @@ private slots:
             QCOMPARE(at(*option, option->width() - 2, option->height() / 2), at(frame, beside.x(), beside.y()));
             QVERIFY(at(frame, beside.x(), beside.y()) != QColor(Qt::white));
         }
-        QCOMPARE(at(form.Label1, 1, form.Label1.height() - 2), forms::bgrColor(0x000000FF));
+        QCOMPARE(at(form.Label1, 1, form.Label1.height() - 2), secondsColour);
     }
 
     void scaleLinesStandAtTheirPlaces()
@@ -119,11 +120,12 @@ private slots:
         Form1 form(application);
         form.ShowWindow();
         QCOMPARE((QList<int>{form.Line2.X1(), form.Line2.Y1(), form.Line2.X2(), form.Line2.Y2()}),
-                 (QList<int>{5000, 0, 5000, 7300}));
-        for (int i = 0; i <= 50; ++i) {
+                 (QList<int>{5000, 0, 5000, scaleBottom}));
+        QCOMPARE(form.Line3.size(), std::size_t(scaleLines));
+        for (int i = 0; i < scaleLines; ++i) {
             const forms::LineControl& line = form.Line3[i];
-            QCOMPARE((QList<int>{line.X1(), line.Y1(), line.X2(), line.Y2()}),
-                     (QList<int>{4500, 900 + 125 * i, 5500, 900 + 125 * i}));
+            const int y = scaleZeroTop + scaleStepTwips * i;
+            QCOMPARE((QList<int>{line.X1(), line.Y1(), line.X2(), line.Y2()}), (QList<int>{4500, y, 5500, y}));
         }
     }
 

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "balldrop_form1.h"
-#include "fall.h"
+#include "lesson_values.h"
 #include "monkey_steps.h"
 
 #include <QTest>
 #include <random>
 
 using namespace balldrop;
+using namespace balldrop::expected;
 
 namespace {
 
 bool isBallTop(int top)
 {
-    for (int tick = 0; tick <= 35; ++tick) {
-        if (top == fall::ballTopAt(qint16(tick)))
+    for (int tick = 0; tick <= lastMovingTick; ++tick) {
+        if (top == ballTop(tick))
             return true;
     }
     return false;
@@ -59,10 +60,12 @@ private slots:
                 break;
             }
             longestFall = qMax(longestFall, int(form.tickCount));
-            QVERIFY2(form.tickCount >= 0 && form.tickCount <= 36, qPrintable(where + ": tick count"));
+            QVERIFY2(form.tickCount >= 0 && form.tickCount <= stoppingTick, qPrintable(where + ": tick count"));
             QVERIFY2(form.dataEvery >= 0 && form.dataEvery <= 2, qPrintable(where + ": data choice"));
-            QVERIFY2(form.Timer1.Interval() == 0 || form.Timer1.Interval() == 200, qPrintable(where + ": interval"));
-            QVERIFY2(form.tickCount < 36 || !form.Timer1.isTicking(), qPrintable(where + ": ticking after the end"));
+            QVERIFY2(form.Timer1.Interval() == 0 || form.Timer1.Interval() == tickMilliseconds,
+                     qPrintable(where + ": interval"));
+            QVERIFY2(form.tickCount < stoppingTick || !form.Timer1.isTicking(),
+                     qPrintable(where + ": ticking after the end"));
             QVERIFY2(isBallTop(form.Shape1[0].Top()), qPrintable(where + ": ball off its path"));
             QVERIFY2(form.Option1.Value() != form.Option2.Value(), qPrintable(where + ": scale choice"));
             QVERIFY2(form.Option3.Value() + form.Option5.Value() + form.Option4.Value() == 1,
@@ -72,15 +75,15 @@ private slots:
             // place; a drop button leaves both as they were until the first tick.
             const int ticks = form.tickCount;
             if (ticks > 0) {
-                caption = QString(" %1秒").arg(ticks / 5);
-                top = 660 + 5 * qMin(ticks, 35) * qMin(ticks, 35);
+                caption = expected::caption(ticks);
+                top = ballTop(qMin(ticks, lastMovingTick));
             }
             QVERIFY2(form.Label1.Caption() == caption, qPrintable(where + ": seconds label " + form.Label1.Caption()));
             QVERIFY2(form.Shape1[0].Top() == top, qPrintable(where + ": ball's place"));
         });
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(longestFall == 36, "the clicks never ran a whole fall");
+        QVERIFY2(longestFall == stoppingTick, "the clicks never ran a whole fall");
         // The lesson ends, mid-fall or not.
         QTest::mouseClick(&form.Command1, Qt::LeftButton);
         QVERIFY(application.ended());

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 using namespace balldrop;
+using namespace balldrop::expected;
 using forms::Twips;
 
 class OptionsTest : public QObject {
@@ -20,23 +21,23 @@ private slots:
         Form1 form(application);
         form.ShowWindow();
         // Every tick line from x 4500 to 5500 at y 900 + 125 i, and the vertical line at
-        // x 5000 from y 0 to 7300, between the ticks; nothing beyond their ends.
+        // x 5000 from y 0 to its bottom, between the ticks; nothing beyond their ends.
         auto scaleSeen = [&](bool shown) {
             const QImage window = betweenThePictures(form);
             const QColor line = shown ? Qt::black : Qt::white;
             auto at = [&](int x, int y) { return window.pixelColor(x / pixelsPerTwip, y / pixelsPerTwip); };
-            for (int i = 0; i <= 50; ++i) {
-                const int y = 900 + 125 * i;
+            for (int i = 0; i < scaleLines; ++i) {
+                const int y = scaleZeroTop + scaleStepTwips * i;
                 if (at(4520, y) != line || at(4700, y) != line || at(5480, y) != line)
                     return QString("tick %1").arg(i);
                 if (at(4470, y) != Qt::white || at(5530, y) != Qt::white)
                     return QString("beyond tick %1").arg(i);
             }
-            for (int y = 15; y < 7300; y += 125) {
+            for (int y = 15; y < scaleBottom; y += scaleStepTwips) {
                 if (at(5000, y) != line)
                     return QString("vertical line at y %1").arg(y);
             }
-            return at(5000, 7330) == Qt::white ? QString() : QString("below the vertical line");
+            return at(5000, scaleBottom + 30) == Qt::white ? QString() : QString("below the vertical line");
         };
         QCOMPARE(scaleSeen(false), QString());
         form.Option1.setValue(true);
@@ -67,13 +68,13 @@ private slots:
         form.Option1.setValue(true);
         choose(form, before, Keep);
         form.Command2.click();
-        runTicks(form, 10);
+        runTicks(form, tickOf(2));
         QCOMPARE(printedRows(form), (QList<int>{0, 1, 2}));
         choose(form, after, Keep);
         QCOMPARE(printedRows(form), rows);
         // Nothing else changes: the ball, the label, the trail balls and the scale.
-        QCOMPARE(form.Shape1[0].Top(), 1160);
-        QCOMPARE(form.Label1.Caption(), " 2秒");
+        QCOMPARE(form.Shape1[0].Top(), ballTop(tickOf(2)));
+        QCOMPARE(form.Label1.Caption(), caption(tickOf(2)));
         QCOMPARE(visibleTrailBalls(form), (QList<int>{1, 2, 3}));
         QVERIFY(wholeScaleShown(form, true));
     }
@@ -85,7 +86,7 @@ private slots:
         form.ShowWindow();
         form.Option3.setValue(true);
         form.Command2.click();
-        runTicks(form, 10);
+        runTicks(form, tickOf(2));
         form.hide();
         form.show();
         form.repaint();
@@ -99,13 +100,13 @@ private slots:
         form.ShowWindow();
         form.Option6.setValue(true);
         form.Command2.click();
-        runTicks(form, 10);
+        runTicks(form, tickOf(2));
         QCOMPARE(visibleTrailBalls(form), (QList<int>{1, 2, 3}));
         form.Option7.setValue(true);
         QVERIFY(visibleTrailBalls(form).isEmpty());
-        QCOMPARE(form.Shape1[0].Top(), 1160);
+        QCOMPARE(form.Shape1[0].Top(), ballTop(tickOf(2)));
         QVERIFY(form.Shape1[0].isVisible());
-        QCOMPARE(form.Label1.Caption(), " 2秒");
+        QCOMPARE(form.Label1.Caption(), caption(tickOf(2)));
     }
 
     void closingEndsTheProgramMidFall()

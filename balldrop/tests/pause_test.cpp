@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 using namespace balldrop;
+using namespace balldrop::expected;
 
 namespace {
 
@@ -94,14 +95,14 @@ private slots:
     void heldAndSteppedFallIsTheSameFall_data()
     {
         QTest::addColumn<int>("heldAt");
-        for (int tick = 0; tick <= 35; ++tick)
+        for (int tick = 0; tick <= lastMovingTick; ++tick)
             QTest::newRow(qPrintable(QStringLiteral("tick %1").arg(tick))) << tick;
     }
     void heldAndSteppedFallIsTheSameFall()
     {
         QFETCH(int, heldAt);
         static const QList<Moment> unheld = unheldFall();
-        QCOMPARE(unheld.size(), 37); // 36 ticks, the last stops the timer
+        QCOMPARE(unheld.size(), stoppingTick + 1); // the last tick stops the timer
         forms::Application application;
         Form1 form(application);
         startFullFall(form);
@@ -109,23 +110,23 @@ private slots:
         pressKey(form, Qt::Key_P);
         QVERIFY(form.isPaused());
         QVERIFY(!form.Timer1.isTicking());
-        QCOMPARE(form.Timer1.Interval(), 200);
+        QCOMPARE(form.Timer1.Interval(), tickMilliseconds);
         QCOMPARE(momentOf(form), unheld[heldAt]);
-        for (int tick = heldAt + 1; tick <= 36; ++tick) {
+        for (int tick = heldAt + 1; tick <= stoppingTick; ++tick) {
             pressKey(form, Qt::Key_Period);
             QCOMPARE(form.tickCount, tick);
             QVERIFY2(momentOf(form) == unheld[tick],
                      qPrintable(QStringLiteral("tick %1: %2, unheld: %3")
                                     .arg(tick)
                                     .arg(describe(momentOf(form)), describe(unheld[tick]))));
-            QCOMPARE(form.isPaused(), tick < 36);
+            QCOMPARE(form.isPaused(), tick < stoppingTick);
             QVERIFY(!form.Timer1.isTicking());
         }
         pressKey(form, Qt::Key_Period); // nothing is held any more
-        QCOMPARE(form.tickCount, 36);
-        QCOMPARE(form.Shape1[0].Top(), 660 + 125 * 49);
-        QCOMPARE(form.Label1.Caption(), " 7秒");
-        QCOMPARE(visibleTrailBalls(form), range(1, 8));
+        QCOMPARE(form.tickCount, stoppingTick);
+        QCOMPARE(form.Shape1[0].Top(), ballTop(lastMovingTick));
+        QCOMPARE(form.Label1.Caption(), caption(stoppingTick));
+        QCOMPARE(visibleTrailBalls(form), range(1, trailBalls));
     }
 
     // The keys act wherever the focus is, and take nothing from the control that has it.
@@ -151,7 +152,7 @@ private slots:
         QVERIFY(!form.isPaused());
         QVERIFY(form.Timer1.isTicking());
         pressKey(form, Qt::Key_H, focus);
-        QCOMPARE(form.Timer1.Interval(), 400);
+        QCOMPARE(form.Timer1.Interval(), slowTickMilliseconds);
         QCOMPARE(QApplication::focusWidget(), focus);
         QVERIFY(form.Option1.Value() && form.Option3.Value() && form.Option6.Value());
         QVERIFY(!application.ended()); // "終了" was not pressed
@@ -205,18 +206,18 @@ private slots:
         const int held = form.tickCount;
         const int rest = form.Timer1.remainingTime();
         const Moment moment = momentOf(form);
-        QTest::qWait(3 * 200); // three ticks' time
+        QTest::qWait(3 * tickMilliseconds); // three ticks' time
         QCOMPARE(form.tickCount, held);
         QCOMPARE(momentOf(form), moment);
         QElapsedTimer sinceResume;
         sinceResume.start();
         pressKey(form, Qt::Key_P);
-        QCOMPARE(form.Timer1.Interval(), 200);
+        QCOMPARE(form.Timer1.Interval(), tickMilliseconds);
         QTRY_VERIFY_WITH_TIMEOUT(form.tickCount > held, 5000);
         QVERIFY2(sinceResume.elapsed() >= rest - 1,
                  qPrintable(QStringLiteral("%1 ms, the rest held was %2 ms").arg(sinceResume.elapsed()).arg(rest)));
         QCOMPARE(form.tickCount, held + 1); // no catching up with the wall clock
-        QCOMPARE(form.Label1.Caption(), QStringLiteral(" %1秒").arg((held + 1) / 5));
+        QCOMPARE(form.Label1.Caption(), caption(held + 1));
     }
 
     // Held at any moment of a tick, the fall keeps what that tick still had to run, for as
@@ -238,7 +239,7 @@ private slots:
         startFullFall(form);
         if (half)
             pressKey(form, Qt::Key_H);
-        const int interval = half ? 400 : 200;
+        const int interval = half ? slowTickMilliseconds : tickMilliseconds;
         QSignalSpy ticks(&form.Timer1, &forms::Timer::Tick);
         QVERIFY(ticks.wait(5000));
         waitUntilTickWithin(form, interval - into);
@@ -282,9 +283,9 @@ private slots:
         const qint16 tick = form.tickCount;
         pressKey(form, Qt::Key_Period);
         QCOMPARE(form.tickCount, tick + 1);
-        QCOMPARE(form.Timer1.remainingTime(), 200);
+        QCOMPARE(form.Timer1.remainingTime(), tickMilliseconds);
         pressKey(form, Qt::Key_H);
-        QCOMPARE(form.Timer1.remainingTime(), 400);
+        QCOMPARE(form.Timer1.remainingTime(), slowTickMilliseconds);
         pressKey(form, Qt::Key_P);
         QVERIFY(form.Timer1.isTicking());
         QVERIFY2(form.Timer1.remainingTime() > 300, qPrintable(QString::number(form.Timer1.remainingTime())));
@@ -300,7 +301,7 @@ private slots:
         press(form, TwoSeconds);
         QVERIFY(!form.isPaused());
         QVERIFY(form.Timer1.isTicking());
-        QCOMPARE(form.Timer1.Interval(), 200);
+        QCOMPARE(form.Timer1.Interval(), tickMilliseconds);
         QCOMPARE(form.tickCount, 0);
         QCOMPARE(form.dataEvery, 2);
         pressKey(form, Qt::Key_Period); // steps only a held fall
@@ -329,22 +330,22 @@ private slots:
         runTicks(form, 7);
         pressKey(form, Qt::Key_H);
         QVERIFY(form.isSlowMotion());
-        QCOMPARE(form.Timer1.Interval(), 400);
+        QCOMPARE(form.Timer1.Interval(), slowTickMilliseconds);
         QVERIFY(form.Timer1.isTicking());
-        while (form.Timer1.Interval() != 0 && form.tickCount < 40)
+        while (form.Timer1.Interval() != 0 && form.tickCount < 2 * stoppingTick)
             form.Timer1_Timer();
         QCOMPARE(momentOf(form), unheld.last());
         QCOMPARE(form.Timer1.Interval(), 0); // the end stops it at either speed
         pressKey(form, Qt::Key_H);           // at normal speed for the next fall
         pressKey(form, Qt::Key_H);           // and back to half
         press(form, TwoSeconds);
-        QCOMPARE(form.Timer1.Interval(), 400);
+        QCOMPARE(form.Timer1.Interval(), slowTickMilliseconds);
         pressKey(form, Qt::Key_P);
         pressKey(form, Qt::Key_H); // held, it stays held at the new speed
         QVERIFY(form.isPaused());
         QVERIFY(!form.Timer1.isTicking());
         pressKey(form, Qt::Key_P);
-        QCOMPARE(form.Timer1.Interval(), 200);
+        QCOMPARE(form.Timer1.Interval(), tickMilliseconds);
         QVERIFY(form.Timer1.isTicking());
     }
 
@@ -356,8 +357,9 @@ private slots:
         using K = QList<int>;
         QTest::newRow("held") << 3 << K{Qt::Key_P} << "一時停止";
         QTest::newRow("let go") << 3 << K{Qt::Key_P, Qt::Key_P} << "再開";
-        QTest::newRow("a step to a row") << 4 << K{Qt::Key_P, Qt::Key_Period} << "1秒 5ｍ";
-        QTest::newRow("a step between seconds") << 15 << K{Qt::Key_P, Qt::Key_Period} << "3.2秒";
+        QTest::newRow("a step to a row") << tickOf(1) - 1 << K{Qt::Key_P, Qt::Key_Period} << rows[1].trimmed();
+        QTest::newRow("a step between seconds")
+            << tickOf(3) << K{Qt::Key_P, Qt::Key_Period} << QString("%1秒").arg(3 + 1.0 / ticksPerSecond);
         QTest::newRow("half speed") << 3 << K{Qt::Key_H} << "半分の速さ";
         QTest::newRow("normal speed") << 3 << K{Qt::Key_H, Qt::Key_H} << "ふつうの速さ";
     }

@@ -48,10 +48,10 @@ private slots:
         const auto printed = form.surface().printedTexts().size();
 
         const QImage picture = picturecopy::copiedByKey(form.Command2);
-        QCOMPARE(picture.size(), QSize(1528, 1012));
+        QCOMPARE(picture.size(), QSize(expected::clientWidth, expected::clientHeight) * 2 / pixelsPerTwip);
         QCOMPARE(form.isPaused(), held);
         QCOMPARE(form.Timer1.isTicking(), !held);
-        QCOMPARE(form.Timer1.Interval(), 200);
+        QCOMPARE(form.Timer1.Interval(), expected::tickMilliseconds);
         form.Timer1.setEnabled(false); // no tick from here to the picture it is compared with
         if (held) {                    // a running fall may have ticked since
             QCOMPARE(picturecopy::differingPixels(form.grab().toImage(), before, picturecopy::controlsOf(form)), 0);

@@ -4,11 +4,14 @@
 
 import time
 
+from lesson_values import NUMBERS, ROWS
 from speaking_desktop import SpeechCase, main
+
+FALL_SECONDS = NUMBERS['fallSeconds']
 
 
 class Balldrop(SpeechCase):
-    def watch_fall(self, keys, seconds=9):
+    def watch_fall(self, keys, seconds=FALL_SECONDS + 2):
         """Types keys and returns each utterance of the fall with when it came, in seconds
         after the keys."""
         mark = self.desktop.mark()
@@ -34,7 +37,7 @@ class Balldrop(SpeechCase):
         self.step(['Tab', 'Tab'], 'ボール落下 カッコ 1秒毎 カッコトジ プッシュボタン')
         heard = self.watch_fall(['space'])
         # Printed "3秒 45ｍ"; speech-dispatcher reads the full-width letter as its plain one.
-        rows = ['0秒 0m'] + [f'{t}秒 {5 * t * t}m' for t in range(1, 8)]
+        rows = [row.strip().replace('ｍ', 'm') for row in ROWS]
         self.assertEqual([line for line, _ in heard], ['通知 ' + row for row in rows])
         # As they are printed, a second apart: none waits behind another.
         times = [when for _, when in heard]
@@ -47,7 +50,7 @@ class Balldrop(SpeechCase):
         self.step(['Tab', 'Tab'], 'ボール落下 カッコ 1秒毎 カッコトジ プッシュボタン')
         self.step(['Tab'], 'ボール落下 カッコ 2秒毎 カッコトジ プッシュボタン')
         heard = self.watch_fall(['space'])
-        self.assertEqual([line for line, _ in heard], [f'通知 {t}秒' for t in range(8)])
+        self.assertEqual([line for line, _ in heard], [f'通知 {t}秒' for t in range(FALL_SECONDS + 1)])
 
     def test_a_held_fall_stepped_and_slowed_and_its_picture_copied(self):
         self.start_program('ラジオボタン')

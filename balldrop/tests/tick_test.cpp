@@ -10,6 +10,7 @@
 #include <QTimer>
 
 using namespace balldrop;
+using namespace balldrop::expected;
 using forms::Twips;
 
 class TickTest : public QObject {
@@ -29,32 +30,51 @@ private slots:
         QTest::addColumn<int>("interval");
 
         const QList<int> none;
-        QTest::newRow("first tick, all rows, kept")
-            << OneSecond << All << Keep << 1 << " 0秒" << 665 << QList<int>{1} << QList<int>{0} << 200;
+        const int end = ballTop(lastMovingTick);
+        const QList<int> everySecond = range(0, fallSeconds);
+        QList<int> everyTwo; // the whole seconds 0, 2, 4, … of the fall
+        for (int seconds = 0; seconds <= fallSeconds; seconds += 2)
+            everyTwo << seconds;
+        QList<int> trailOfEveryTwo; // their trail balls, Shape1(1), Shape1(3), …
+        for (int seconds : everyTwo)
+            trailOfEveryTwo << seconds + 1;
+        QList<int> firstHalfEveryTwo;
+        for (int seconds = 0; seconds <= firstHalfSeconds; seconds += 2)
+            firstHalfEveryTwo << seconds;
+        QTest::newRow("first tick, all rows, kept") << OneSecond << All << Keep << 1 << caption(1) << ballTop(1)
+                                                    << QList<int>{1} << QList<int>{0} << tickMilliseconds;
         QTest::newRow("first tick, no rows, not kept")
-            << OneSecond << NoRows << DontKeep << 1 << " 0秒" << 665 << none << none << 200;
+            << OneSecond << NoRows << DontKeep << 1 << caption(1) << ballTop(1) << none << none << tickMilliseconds;
         QTest::newRow("1 s, every second")
-            << OneSecond << All << Keep << 5 << " 1秒" << 785 << QList<int>{1, 2} << QList<int>{0, 1} << 200;
+            << OneSecond << All << Keep << tickOf(1) << caption(tickOf(1)) << ballTop(tickOf(1)) << QList<int>{1, 2}
+            << QList<int>{0, 1} << tickMilliseconds;
         QTest::newRow("1 s, every two seconds")
-            << TwoSeconds << All << Keep << 5 << " 1秒" << 785 << QList<int>{1} << QList<int>{0} << 200;
+            << TwoSeconds << All << Keep << tickOf(1) << caption(tickOf(1)) << ballTop(tickOf(1)) << QList<int>{1}
+            << QList<int>{0} << tickMilliseconds;
         QTest::newRow("3 s, every two seconds")
-            << TwoSeconds << All << Keep << 15 << " 3秒" << 1785 << QList<int>{1, 3} << QList<int>{0, 2} << 200;
-        QTest::newRow("4 s, first half") << OneSecond << FirstHalf << DontKeep << 20 << " 4秒" << 2660 << none
-                                         << range(0, 4) << 200;
-        QTest::newRow("tick 35, the last move")
-            << OneSecond << All << Keep << 35 << " 7秒" << 6785 << range(1, 8) << range(0, 7) << 200;
-        QTest::newRow("tick 36 stops, every second")
-            << OneSecond << All << Keep << 36 << " 7秒" << 6785 << range(1, 8) << range(0, 7) << 0;
-        QTest::newRow("tick 36 stops, every two seconds") << TwoSeconds << All << Keep << 36 << " 7秒" << 6785
-                                                          << QList<int>{1, 3, 5, 7} << QList<int>{0, 2, 4, 6} << 0;
+            << TwoSeconds << All << Keep << tickOf(3) << caption(tickOf(3)) << ballTop(tickOf(3)) << QList<int>{1, 3}
+            << QList<int>{0, 2} << tickMilliseconds;
+        QTest::newRow("first half's end, first half")
+            << OneSecond << FirstHalf << DontKeep << firstHalfLastTick << caption(firstHalfLastTick)
+            << ballTop(firstHalfLastTick) << none << range(0, firstHalfSeconds) << tickMilliseconds;
+        QTest::newRow("the last move") << OneSecond << All << Keep << lastMovingTick << caption(lastMovingTick) << end
+                                       << range(1, trailBalls) << everySecond << tickMilliseconds;
+        QTest::newRow("the stopping tick, every second")
+            << OneSecond << All << Keep << stoppingTick << caption(stoppingTick) << end << range(1, trailBalls)
+            << everySecond << 0;
+        QTest::newRow("the stopping tick, every two seconds")
+            << TwoSeconds << All << Keep << stoppingTick << caption(stoppingTick) << end << trailOfEveryTwo << everyTwo
+            << 0;
         QTest::newRow("whole fall, first half, every second")
-            << OneSecond << FirstHalf << Keep << 36 << " 7秒" << 6785 << range(1, 8) << range(0, 4) << 0;
+            << OneSecond << FirstHalf << Keep << stoppingTick << caption(stoppingTick) << end << range(1, trailBalls)
+            << range(0, firstHalfSeconds) << 0;
         QTest::newRow("whole fall, first half, every two seconds")
-            << TwoSeconds << FirstHalf << DontKeep << 36 << " 7秒" << 6785 << none << QList<int>{0, 2, 4} << 0;
-        QTest::newRow("whole fall, no rows, kept")
-            << OneSecond << NoRows << Keep << 36 << " 7秒" << 6785 << range(1, 8) << none << 0;
+            << TwoSeconds << FirstHalf << DontKeep << stoppingTick << caption(stoppingTick) << end << none
+            << firstHalfEveryTwo << 0;
+        QTest::newRow("whole fall, no rows, kept") << OneSecond << NoRows << Keep << stoppingTick
+                                                   << caption(stoppingTick) << end << range(1, trailBalls) << none << 0;
         QTest::newRow("whole fall, all rows, not kept")
-            << OneSecond << All << DontKeep << 36 << " 7秒" << 6785 << none << range(0, 7) << 0;
+            << OneSecond << All << DontKeep << stoppingTick << caption(stoppingTick) << end << none << everySecond << 0;
     }
     void tick()
     {
@@ -103,35 +123,35 @@ private slots:
         form.ShowWindow();
         choose(form, data, trail);
         press(form, button);
-        const int period = button == OneSecond ? 5 : 10;
+        const int period = button == OneSecond ? tickOf(1) : tickOf(2);
         QList<int> rows;
-        QList<int> trailBalls;
-        int top = 660;
-        for (int tick = 1; tick <= 36; ++tick) {
+        QList<int> shownTrail;
+        int top = startTop;
+        for (int tick = 1; tick <= stoppingTick; ++tick) {
             runTicks(form, 1);
             // What the tick must show: the whole seconds rounded down, the ball 5 t² metres
-            // lower at 25 twips a metre until tick 36 stops it, and the rows and trail balls
+            // lower at 25 twips a metre until the stopping tick, and the rows and trail balls
             // of the whole seconds that the choices let through.
-            const bool printing = data == All || (data == FirstHalf && tick <= 20);
+            const bool printing = data == All || (data == FirstHalf && tick <= firstHalfLastTick);
             if (printing && !rows.contains(0))
                 rows.prepend(0);
             if (tick % period == 0) {
                 if (printing)
-                    rows << tick / 5;
+                    rows << tick / ticksPerSecond;
                 if (trail == Keep)
-                    trailBalls << tick / 5 + 1;
+                    shownTrail << tick / ticksPerSecond + 1;
             }
-            if (trail == Keep && !trailBalls.contains(1))
-                trailBalls.prepend(1);
-            if (tick < 36)
-                top = 660 + 5 * tick * tick;
+            if (trail == Keep && !shownTrail.contains(1))
+                shownTrail.prepend(1);
+            if (tick < stoppingTick)
+                top = ballTop(tick);
             const QString at = QString("tick %1").arg(tick);
-            QVERIFY2(form.Label1.Caption() == QString(" %1秒").arg(tick / 5),
-                     qPrintable(at + ": " + form.Label1.Caption()));
+            QVERIFY2(form.Label1.Caption() == caption(tick), qPrintable(at + ": " + form.Label1.Caption()));
             QVERIFY2(form.Shape1[0].Top() == top,
                      qPrintable(at + ": ball at " + QString::number(form.Shape1[0].Top())));
-            QVERIFY2(form.Timer1.Interval() == (tick < 36 ? 200 : 0), qPrintable(at + ": interval"));
-            QVERIFY2(visibleTrailBalls(form) == trailBalls, qPrintable(at + ": trail balls"));
+            QVERIFY2(form.Timer1.Interval() == (tick < stoppingTick ? tickMilliseconds : 0),
+                     qPrintable(at + ": interval"));
+            QVERIFY2(visibleTrailBalls(form) == shownTrail, qPrintable(at + ": trail balls"));
             const QImage window = betweenThePictures(form);
             QVERIFY2(printedRows(window) == rows, qPrintable(at + ": rows"));
             // The ball as drawn: a circle 375 twips (25 pixels) across, outline included,
@@ -155,11 +175,11 @@ private slots:
     {
         QTest::addColumn<Button>("button");
         QTest::addColumn<QStringList>("texts"); // the rows of 0, 1, 2, … s; empty where none
-        QTest::newRow("every second") << OneSecond
-                                      << QStringList{" 0秒 0ｍ",  " 1秒 5ｍ",   " 2秒 20ｍ",  " 3秒 45ｍ",
-                                                     " 4秒 80ｍ", " 5秒 125ｍ", " 6秒 180ｍ", " 7秒 245ｍ"};
-        QTest::newRow("every two seconds")
-            << TwoSeconds << QStringList{" 0秒 0ｍ", "", " 2秒 20ｍ", "", " 4秒 80ｍ", "", " 6秒 180ｍ", ""};
+        QStringList everyTwo = rows;
+        for (int seconds = 1; seconds < everyTwo.size(); seconds += 2)
+            everyTwo[seconds].clear();
+        QTest::newRow("every second") << OneSecond << rows;
+        QTest::newRow("every two seconds") << TwoSeconds << everyTwo;
     }
     void rowsReadTheirTexts()
     {
@@ -170,7 +190,7 @@ private slots:
         form.ShowWindow();
         form.Option3.setValue(true);
         press(form, button);
-        runTicks(form, 36);
+        runTicks(form, stoppingTick);
         // The same texts printed by a bare window with the ground line at the rows' places,
         // 150 twips below the ball's top at each whole second, the zero row at 760.
         forms::Form expected(application);
@@ -199,10 +219,10 @@ private slots:
         form.Command2.click();
         runTicks(form, 1); // the start trail ball shows under the ball, 5 twips apart
         QCOMPARE(visibleTrailBalls(form), QList<int>{1});
-        QCOMPARE(colourAtBallCentre(form), yellow);
-        runTicks(form, 4); // the one-second trail ball stands exactly where the ball is
+        QCOMPARE(colourAtBallCentre(form), ballColour);
+        runTicks(form, tickOf(1) - 1); // the one-second trail ball stands exactly where the ball is
         QCOMPARE(visibleTrailBalls(form), (QList<int>{1, 2}));
-        QCOMPARE(colourAtBallCentre(form), yellow);
+        QCOMPARE(colourAtBallCentre(form), ballColour);
     }
 
     void trailBallsAreDarkBlue()
@@ -212,30 +232,31 @@ private slots:
         form.ShowWindow();
         form.Option6.setValue(true);
         form.Command2.click();
-        runTicks(form, 36);
-        QCOMPARE(visibleTrailBalls(form), range(1, 8));
+        runTicks(form, stoppingTick);
+        QCOMPARE(visibleTrailBalls(form), range(1, trailBalls));
         const QImage window = betweenThePictures(form);
-        for (int k = 1; k <= 7; ++k) { // the eighth lies under the ball
+        for (int k = 1; k < trailBalls; ++k) { // the last lies under the ball
             const QPoint centre((3900 + 375 / 2) / pixelsPerTwip, (form.Shape1[k].Top() + 495 / 2) / pixelsPerTwip);
-            QVERIFY2(window.pixelColor(centre) == QColor(0, 0, 0x80), qPrintable(QString("Shape1(%1)").arg(k)));
+            QVERIFY2(window.pixelColor(centre) == trailColour, qPrintable(QString("Shape1(%1)").arg(k)));
         }
     }
 
-    void keepingChosenAtTick18LeavesTheLaterBalls()
+    // Chosen two ticks before 4 s: the start ball at once, then 4 s and the later ones.
+    void keepingChosenLateLeavesTheLaterBalls()
     {
         forms::Application application;
         Form1 form(application);
         form.ShowWindow();
         form.Command2.click();
-        runTicks(form, 17);
+        runTicks(form, tickOf(4) - 3);
         form.Option6.setValue(true);
         QVERIFY(visibleTrailBalls(form).isEmpty()); // nothing at once
         runTicks(form, 1);
         QCOMPARE(visibleTrailBalls(form), QList<int>{1});
         runTicks(form, 2);
         QCOMPARE(visibleTrailBalls(form), (QList<int>{1, 5}));
-        runTicks(form, 16);
-        QCOMPARE(visibleTrailBalls(form), (QList<int>{1, 5, 6, 7, 8}));
+        runTicks(form, stoppingTick - tickOf(4));
+        QCOMPARE(visibleTrailBalls(form), QList<int>{1} + range(5, trailBalls));
         QCOMPARE(form.Timer1.Interval(), 0);
     }
 
@@ -246,9 +267,9 @@ private slots:
         form.ShowWindow();
         form.Option3.setValue(true);
         form.Command2.click();
-        runTicks(form, 22);
+        runTicks(form, firstHalfLastTick + 2);
         form.Option5.setValue(true);
-        runTicks(form, 3); // on to 5 s
+        runTicks(form, 3);
         QVERIFY(printedRows(form).isEmpty());
     }
 
@@ -261,14 +282,14 @@ private slots:
         clock.start();
         form.Command2.click();
         QEventLoop loop;
-        QTimer::singleShot(2 * 200 + 100, &loop, &QEventLoop::quit);
+        QTimer::singleShot(2 * tickMilliseconds + 100, &loop, &QEventLoop::quit);
         loop.exec();
-        // Counted over a generous span: a tick every 200 ms, none sooner, a late one lost at most.
+        // Counted over a generous span: a tick every interval, none sooner, a late one lost at most.
         const int ticks = form.tickCount;
-        QVERIFY2(ticks >= 1 && ticks * 200 <= clock.elapsed() + 1,
+        QVERIFY2(ticks >= 1 && ticks * tickMilliseconds <= clock.elapsed() + 1,
                  qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(clock.elapsed())));
-        QCOMPARE(form.Shape1[0].Top(), 660 + 5 * ticks * ticks);
-        QCOMPARE(form.Label1.Caption(), QString(" %1秒").arg(ticks / 5));
+        QCOMPARE(form.Shape1[0].Top(), ballTop(ticks));
+        QCOMPARE(form.Label1.Caption(), caption(ticks));
     }
 
     void secondPressStartsAgain()
@@ -286,13 +307,13 @@ private slots:
         QVERIFY(visibleTrailBalls(form).isEmpty());
         QCOMPARE(form.tickCount, qint16(0));
         QCOMPARE(form.dataEvery, qint16(2));
-        QCOMPARE(form.Shape1[0].Top(), 1380); // the ball and the label wait for the first tick
-        QCOMPARE(form.Label1.Caption(), " 2秒");
+        QCOMPARE(form.Shape1[0].Top(), ballTop(12)); // the ball and the label wait for the first tick
+        QCOMPARE(form.Label1.Caption(), caption(12));
         QVERIFY(form.Timer1.isTicking());
         QVERIFY(wholeScaleShown(form, true));
         QVERIFY(form.Option1.Value() && form.Option3.Value() && form.Option6.Value());
-        runTicks(form, 5);
-        QCOMPARE(form.Shape1[0].Top(), 785);
+        runTicks(form, tickOf(1));
+        QCOMPARE(form.Shape1[0].Top(), ballTop(tickOf(1)));
         QCOMPARE(printedRows(form), QList<int>{0}); // every two seconds now
         QCOMPARE(visibleTrailBalls(form), QList<int>{1});
     }

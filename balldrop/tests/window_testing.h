@@ -5,7 +5,7 @@
 // reading the trail balls, the printed rows and the scale off the window.
 
 #include "balldrop_form1.h"
-#include "test_colours.h"
+#include "lesson_values.h"
 
 #include <QImage>
 #include <QList>
@@ -22,7 +22,7 @@ enum DataChoice { All, FirstHalf, NoRows };
 enum TrailChoice { Keep, DontKeep };
 
 inline constexpr int pixelsPerTwip = forms::twipsPerPixel;
-using testColours::yellow;
+using expected::ballColour;
 
 inline void choose(Form1& form, DataChoice data, TrailChoice trail)
 {
@@ -44,7 +44,7 @@ inline void runTicks(Form1& form, int ticks)
 inline QList<int> visibleTrailBalls(const Form1& form)
 {
     QList<int> shown;
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = 1; k <= expected::trailBalls; ++k) {
         if (form.Shape1[k].isVisible())
             shown << k;
     }
@@ -54,7 +54,7 @@ inline QList<int> visibleTrailBalls(const Form1& form)
 // Where the row of a whole second begins, in twips: the zero row, or 150 below the ball.
 inline int rowTop(int seconds)
 {
-    return seconds == 0 ? 760 : 660 + 125 * seconds * seconds + 150;
+    return seconds == 0 ? 760 : expected::ballTop(expected::tickOf(seconds)) + 150;
 }
 
 // Whether anything is drawn right of x 5500 in the upper part of the row: high enough
@@ -77,7 +77,7 @@ inline bool rowPrinted(const QImage& window, int seconds)
 inline QList<int> printedRows(const QImage& window)
 {
     QList<int> rows;
-    for (int seconds = 0; seconds <= 7; ++seconds) {
+    for (int seconds = 0; seconds <= expected::fallSeconds; ++seconds) {
         if (rowPrinted(window, seconds))
             rows << seconds;
     }
@@ -116,21 +116,21 @@ inline BallSpan yellowSpan(const QImage& window, const forms::ShapeControl& ball
     const int row = (ball.Top() + 495 / 2) / pixelsPerTwip;
     BallSpan span;
     for (int y = row - 30; y <= row + 30; ++y) {
-        if (window.pixelColor(column, y) == yellow && span.top < 0)
+        if (window.pixelColor(column, y) == ballColour && span.top < 0)
             span.top = y;
-        span.height += window.pixelColor(column, y) == yellow;
+        span.height += window.pixelColor(column, y) == ballColour;
     }
     for (int x = column - 30; x <= column + 30; ++x) {
-        if (window.pixelColor(x, row) == yellow && span.left < 0)
+        if (window.pixelColor(x, row) == ballColour && span.left < 0)
             span.left = x;
-        span.width += window.pixelColor(x, row) == yellow;
+        span.width += window.pixelColor(x, row) == ballColour;
     }
     return span;
 }
 
 inline bool wholeScaleShown(const Form1& form, bool shown)
 {
-    if (form.Line2.isVisible() != shown || form.Line3.size() != 51)
+    if (form.Line2.isVisible() != shown || form.Line3.size() != std::size_t(expected::scaleLines))
         return false;
     for (const forms::LineControl* line : form.Line3) {
         if (line->isVisible() != shown)

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
-#include "fall.h"
 #include "program_icon.h"
 #include "screens.h"
 #include "window_testing.h"
@@ -64,15 +63,16 @@ private slots:
 
         application.zoom().setPercent(percent);
         const double zoom = percent / 100.0;
-        const QSize shown = windowing::zoomedSize({764, 506}, zoom);
+        const QSize shown =
+            windowing::zoomedSize(QSize(expected::clientWidth, expected::clientHeight) / pixelsPerTwip, zoom);
         QCOMPARE(form.size(), shown);
         QCOMPARE(form.minimumSize(), shown);
         QCOMPARE(form.maximumSize(), shown);
         QCOMPARE(form.tickCount, qint16(12));
-        QCOMPARE(form.ballTop, fall::ballTopAt(12));
+        QCOMPARE(form.ballTop, expected::ballTop(12));
         QCOMPARE(form.Label1.Caption(), caption);
         QVERIFY(form.Timer1.isTicking());
-        QCOMPARE(form.Timer1.Interval(), fall::tickMilliseconds);
+        QCOMPARE(form.Timer1.Interval(), expected::tickMilliseconds);
         QVERIFY(wholeScaleShown(form, true));
         const QHash<QString, QRect> zoomed = placesOf(form);
         for (auto place = places.cbegin(); place != places.cend(); ++place) {
