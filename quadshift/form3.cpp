@@ -2,7 +2,7 @@
 #include "form3.h"
 
 #include "accessibility.h"
-#include "quadshift_colors.h"
+#include "lesson.h"
 #include "windows.h"
 
 #include <QScopedValueRollback>
@@ -16,50 +16,47 @@ forms::FontSpec mincho(double points)
     return {QStringLiteral("ＭＳ Ｐ明朝"), points};
 }
 
-const QColor paleGreen = forms::bgrColor(0x00C0FFC0);
+const forms::FontSpec exponentFont = mincho(15.75);
 
 } // namespace
 
 Form3::Form3(forms::Application& application, Windows& windows)
     : Form(application),
-      Label2(this, QStringLiteral("Label2"), {960, 1080, 1455, 1095}, QStringLiteral("y=x"), mincho(48)),
-      Label1(this, QStringLiteral("Label1"), {2520, 1440, 3735, 495}, QStringLiteral("と何を比較しますか"),
-             mincho(21.75)),
-      Label5(this, QStringLiteral("Label5"), {1680, 2640, 3615, 495}, QStringLiteral("y=x +3 と比較する"),
-             mincho(21.75)),
-      Label6(this, QStringLiteral("Label6"), {1680, 3600, 3735, 495}, QStringLiteral("y=(x-2) と比較する"),
-             mincho(21.75)),
-      Label3(this, QStringLiteral("Label3"), {2280, 1200, 375, 375}, QStringLiteral("2"), mincho(15.75)),
-      Label4(this, QStringLiteral("Label4"), {2280, 2520, 375, 375}, QStringLiteral("2"), mincho(15.75)),
-      Label7(this, QStringLiteral("Label7"), {3000, 3360, 375, 375}, QStringLiteral("2"), mincho(15.75)),
+      Label2(this, QStringLiteral("Label2"), {960, 1080, 1455, 1095}, tr("y=x^2"), mincho(48), exponentFont,
+             {-124, 120}),
+      Label1(this, QStringLiteral("Label1"), {2520, 1440, 3735, 495}, tr("と何を比較しますか"), mincho(21.75)),
+      Label5(this, QStringLiteral("Label5"), {1680, 2640, 3615, 495}, tr("y=x^2 +3 と比較する"), mincho(21.75),
+             exponentFont, {-127, -120}),
+      Label6(this, QStringLiteral("Label6"), {1680, 3600, 3735, 495}, tr("y=(x-2)^2 と比較する"), mincho(21.75),
+             exponentFont, {-122, -240}),
       Check1(this, QStringLiteral("Check1"), {1200, 2640, 495, 495}, QString(), mincho(21.75)),
       Check2(this, QStringLiteral("Check2"), {1200, 3600, 495, 495}, QString(), mincho(21.75)),
-      Command1(this, QStringLiteral("Command1"), {5520, 2640, 2055, 1575}, QStringLiteral("スタート"),
+      Command1(this, QStringLiteral("Command1"), {5520, 2640, 2055, 1575}, tr("スタート"),
                {QStringLiteral("ＭＳ Ｐゴシック"), 15.75}),
-      Command2(this, QStringLiteral("Command2"), {5520, 4440, 2055, 495}, QStringLiteral("発展"), mincho(15.75)),
+      Command2(this, QStringLiteral("Command2"), {5520, 4440, 2055, 495}, tr("発展"), mincho(15.75)),
       windows_(windows)
 {
     setObjectName(QStringLiteral("Form3"));
-    setCaption(QStringLiteral("Index0 ver.Tovanel"));
+    setCaption(tr("Index0 ver.Tovanel"));
     setClientArea({1590, 1425, 8790, 5280});
-    setBackColor(Qt::white);
-    for (forms::Label* label : {&Label2, &Label1, &Label5, &Label6})
-        forms::fillBackground(*label, Qt::white);
-    for (forms::Label* label : {&Label3, &Label4, &Label7})
-        label->setTransparent();
-    forms::fillBackground(Check1, Qt::white);
-    forms::fillBackground(Check2, Qt::white);
+    setBackColor(lesson::paper);
+    for (forms::Label* label : std::initializer_list<forms::Label*>{&Label2, &Label1, &Label5, &Label6})
+        forms::fillBackground(*label, lesson::paper);
+    for (forms::FormulaLabel* formula : {&Label2, &Label5, &Label6})
+        formula->raiseExponent(); // the question's label lies under the heading's exponent
+    forms::fillBackground(Check1, lesson::paper);
+    forms::fillBackground(Check2, lesson::paper);
     // Read aloud with their raised exponents; each box by the row it chooses.
-    forms::readFormulaAs(Label2, Label3, QStringLiteral("y イコール x の2乗"));
-    forms::readFormulaAs(Label5, Label4, QStringLiteral("y イコール x の2乗 プラス 3 と比較する"));
-    forms::readFormulaAs(Label6, Label7, QStringLiteral("y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する"));
+    Label2.setAccessibleName(tr("y イコール x の2乗"));
+    Label5.setAccessibleName(tr("y イコール x の2乗 プラス 3 と比較する"));
+    Label6.setAccessibleName(tr("y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する"));
     // Read by what the lesson is, not by the caption; the question as the window opens.
-    setAccessibleName(QStringLiteral("放物線の平行移動"));
-    setAccessibleDescription(QStringLiteral("y イコール x の2乗 と何を比較しますか"));
+    setAccessibleName(tr("放物線の平行移動"));
+    setAccessibleDescription(tr("y イコール x の2乗 と何を比較しますか"));
     Check1.setAccessibleName(Label5.accessibleName());
     Check2.setAccessibleName(Label6.accessibleName());
-    Command1.setFlatColor(paleGreen);
-    Command2.setFlatColor(paleGreen);
+    Command1.setFlatColor(lesson::titleButton);
+    Command2.setFlatColor(lesson::titleButton);
     Command2.hide();
     forms::setFocusOrder({&Check1, &Check2, &Command1, &Command2});
 
@@ -97,12 +94,12 @@ void Form3::ChooseRow(Row row)
     const Choice& chosen = row == Row::First ? first : second;
     const Choice& other = row == Row::First ? second : first;
     chosen.box.setValue(1);
-    forms::fillBackground(chosen.box, colors::green);
-    forms::fillBackground(chosen.label, colors::green);
+    forms::fillBackground(chosen.box, lesson::green);
+    forms::fillBackground(chosen.label, lesson::green);
     other.box.setValue(0);
-    forms::fillBackground(other.box, Qt::white);
-    forms::fillBackground(other.label, Qt::white);
-    announce(QStringLiteral("選んだのは %1").arg(chosen.box.accessibleName()));
+    forms::fillBackground(other.box, lesson::paper);
+    forms::fillBackground(other.label, lesson::paper);
+    announce(tr("選んだのは %1").arg(chosen.box.accessibleName()));
 }
 
 void Form3::Command1_Click()

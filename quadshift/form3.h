@@ -3,6 +3,7 @@
 
 #include "controls.h"
 #include "form.h"
+#include "formulalabel.h"
 #include "windows.h"
 
 namespace quadshift {
@@ -14,13 +15,10 @@ class Form3 : public forms::Form {
 public:
     Form3(forms::Application& application, Windows& windows);
 
-    forms::Label Label2;
+    forms::FormulaLabel Label2;
     forms::Label Label1;
-    forms::Label Label5;
-    forms::Label Label6;
-    forms::Label Label3;
-    forms::Label Label4;
-    forms::Label Label7;
+    forms::FormulaLabel Label5;
+    forms::FormulaLabel Label6;
     forms::CheckBox Check1;
     forms::CheckBox Check2;
     forms::CommandButton Command1;

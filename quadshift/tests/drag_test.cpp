@@ -150,7 +150,7 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         for (const char* window : {"Form1", "Form2", "Form4"})
-            for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+            for (const char* label : {"Label1", "Label2", "Label2^", "Label4", "Label4^"})
                 QTest::addRow("%s.%s", window, label) << QString("%1.%2").arg(window, label);
     }
     void aPressOnALabelStartsNoDrag()

@@ -73,29 +73,29 @@ private slots:
             row(form + ".Command7", {120, 720, 3255, 375}, "タイトルに戻る", {gothic, 12});
         }
         row("Form1.Label2", {120, 1200, 1095, 735}, "y=x", {gyosho, 36});
-        row("Form1.Label3", {1200, 1200, 375, 375}, "2", {gyosho, 15.75});
+        row("Form1.Label2^", {1200, 1200, 375, 375}, "2", {gyosho, 15.75});
         row("Form1.Check1", {120, 1920, 2295, 495}, "グラフをかく", {gothic, 15.75}, false);
         row("Form1.Command1", {1560, 2160, 975, 375}, "▲", {gothic, 14.25});
         row("Form1.Label4", {120, 2520, 3015, 735}, "y=x+", {gyosho, 36});
-        row("Form1.Label5", {1080, 2520, 375, 375}, "2", {gyosho, 15.75});
+        row("Form1.Label4^", {1080, 2520, 375, 375}, "2", {gyosho, 15.75});
         row("Form1.Text1", {1560, 2520, 975, 645}, "0", {mincho, 26.25});
         row("Form1.Command2", {1560, 3120, 975, 375}, "▼", {gothic, 14.25});
         row("Form1.Check2", {120, 3600, 2295, 495}, "グラフをかく", {gothic, 15.75}, false);
         row("Form2.Label2", {120, 1200, 1215, 735}, "y=x", {gyosho, 36});
-        row("Form2.Label3", {1200, 1200, 375, 375}, "2", {gyosho, 15.75});
+        row("Form2.Label2^", {1200, 1200, 375, 375}, "2", {gyosho, 15.75});
         row("Form2.Check1", {480, 1800, 2415, 495}, "グラフをかく", {gothic, 15.75}, false);
         row("Form2.Command1", {2040, 2040, 975, 375}, "▲", {gothic, 14.25});
-        row("Form2.Label5", {3120, 2160, 375, 375}, "2", {gyosho, 15.75});
+        row("Form2.Label4^", {3120, 2160, 375, 375}, "2", {gyosho, 15.75});
         row("Form2.Label4", {120, 2400, 3255, 735}, "y=(x-   )", {gyosho, 36});
         row("Form2.Text1", {2040, 2400, 975, 645}, "0", {mincho, 26.25});
         row("Form2.Command2", {2040, 3000, 975, 375}, "▼", {gothic, 14.25});
         row("Form2.Check2", {480, 3360, 2415, 495}, "グラフをかく", {gothic, 15.75}, false);
         row("Form4.Label2", {120, 1200, 975, 615}, "y=x", {gyosho, 27.75});
-        row("Form4.Label3", {960, 1200, 375, 375}, "2", {gyosho, 15.75});
+        row("Form4.Label2^", {960, 1200, 375, 375}, "2", {gyosho, 15.75});
         row("Form4.Check1", {120, 1800, 2415, 495}, "グラフをかく", {gothic, 15.75}, false);
         row("Form4.Command1", {1680, 2040, 975, 375}, "▲", {gothic, 14.25});
         row("Form4.Command6", {3360, 2040, 975, 375}, "▲", {gothic, 14.25});
-        row("Form4.Label5", {2880, 2160, 375, 375}, "2", {gyosho, 15.75});
+        row("Form4.Label4^", {2880, 2160, 375, 375}, "2", {gyosho, 15.75});
         row("Form4.Label4", {120, 2400, 3735, 735}, "y=(x-    )+", {gyosho, 27.75});
         row("Form4.Text1", {1680, 2400, 975, 645}, "0", {mincho, 27.75});
         row("Form4.Text4", {3360, 2400, 975, 645}, "0", {mincho, 27.75});
@@ -103,14 +103,14 @@ private slots:
         row("Form4.Command5", {3360, 3000, 975, 375}, "▼", {gothic, 14.25});
         row("Form4.Check2", {120, 3600, 2415, 495}, "グラフをかく", {gothic, 15.75}, false);
         row("Form3.Label2", {960, 1080, 1455, 1095}, "y=x", {mincho, 48});
-        row("Form3.Label3", {2280, 1200, 375, 375}, "2", {mincho, 15.75});
+        row("Form3.Label2^", {2280, 1200, 375, 375}, "2", {mincho, 15.75});
         row("Form3.Label1", {2520, 1440, 3735, 495}, "と何を比較しますか", {mincho, 21.75});
         row("Form3.Check1", {1200, 2640, 495, 495}, "", {mincho, 21.75});
         row("Form3.Label5", {1680, 2640, 3615, 495}, "y=x +3 と比較する", {mincho, 21.75});
-        row("Form3.Label4", {2280, 2520, 375, 375}, "2", {mincho, 15.75});
+        row("Form3.Label5^", {2280, 2520, 375, 375}, "2", {mincho, 15.75});
         row("Form3.Check2", {1200, 3600, 495, 495}, "", {mincho, 21.75});
         row("Form3.Label6", {1680, 3600, 3735, 495}, "y=(x-2) と比較する", {mincho, 21.75});
-        row("Form3.Label7", {3000, 3360, 375, 375}, "2", {mincho, 15.75});
+        row("Form3.Label6^", {3000, 3360, 375, 375}, "2", {mincho, 15.75});
         row("Form3.Command1", {5520, 2640, 2055, 1575}, "スタート", {gothic, 15.75});
         row("Form3.Command2", {5520, 4440, 2055, 495}, "発展", {mincho, 15.75}, false);
     }
@@ -246,8 +246,10 @@ private slots:
         program.form4.ShowWindow();
         // Where a box and an exponent label overlap the box is on top; the exponent is over its formula.
         QCOMPARE(program.form4.childAt(program.form4.Text1.geometry().center()), &program.form4.Text1);
-        QCOMPARE(program.form4.childAt(program.form4.Label5.geometry().center()), &program.form4.Label5);
-        QCOMPARE(program.form1.childAt(program.form1.Label5.geometry().center()), &program.form1.Label5);
+        QCOMPARE(program.form4.childAt(program.form4.Label4.exponent().geometry().center()),
+                 &program.form4.Label4.exponent());
+        QCOMPARE(program.form1.childAt(program.form1.Label4.exponent().geometry().center()),
+                 &program.form1.Label4.exponent());
     }
 
     void focusOrder_data()
