@@ -44,6 +44,16 @@ Form4& Windows::form4()
     return *form4_;
 }
 
+std::vector<forms::Form*> Windows::all()
+{
+    return {&form1(), &form2(), form3_.get(), &form4()};
+}
+
+std::vector<forms::Form*> Windows::made() const
+{
+    return {form1_.get(), form2_.get(), form3_.get(), form4_.get()};
+}
+
 void Windows::GraphWindowLoaded(forms::Form& loading)
 {
     // The title stays behind Form2: Form2 loads at its first showing, and its Load step
@@ -83,8 +93,7 @@ void Windows::BackToTitle(forms::Form& from)
 
 void Windows::CloseAll(const forms::Form& closing)
 {
-    for (forms::Form* form : {static_cast<forms::Form*>(form1_.get()), static_cast<forms::Form*>(form2_.get()),
-                              static_cast<forms::Form*>(form3_.get()), static_cast<forms::Form*>(form4_.get())}) {
+    for (forms::Form* form : made()) {
         if (form && form != &closing) // a window never made was never loaded
             form->Unload();
     }

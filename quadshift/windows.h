@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace forms {
 class Application;
@@ -34,6 +35,9 @@ public:
     Form2& form2();
     Form3& form3() { return *form3_; }
     Form4& form4();
+    // Every window, each made if it was not yet, in the program's order: Form1, Form2,
+    // Form3, Form4. The tests and the benchmarks go through them by this.
+    std::vector<forms::Form*> all();
 
     // The Load step of a graph window: the window hides and the title shows.
     void GraphWindowLoaded(forms::Form& loading);
@@ -45,6 +49,9 @@ public:
     void CloseAll(const forms::Form& closing);
 
 private:
+    // The windows made so far, in the program's order, a window not made yet as null.
+    std::vector<forms::Form*> made() const;
+
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form3> form3_;

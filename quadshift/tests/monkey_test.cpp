@@ -63,8 +63,7 @@ private slots:
     {
         QFETCH(unsigned, seed);
         Program program;
-        GraphWindow* graphs[] = {&program.form1, &program.form2, &program.form4};
-        forms::Form* all[] = {&program.form1, &program.form2, &program.form3, &program.form4};
+        const std::vector<forms::Form*> all = program.windows.all();
         std::mt19937 afterwards = monkey::runSteps(seed, 3000, [&](std::mt19937& random, const QString& where) {
             QList<forms::Form*> visible;
             for (forms::Form* form : all) {
@@ -125,8 +124,11 @@ private slots:
                                     std::array{Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Up}[random() % 4]);
                 break;
             }
-            for (GraphWindow* graph : graphs)
-                QVERIFY2(!graph->isLoaded() || viewIsFinite(graph->view()), qPrintable(where + ": view not finite"));
+            for (forms::Form* form : all) {
+                const auto* graph = qobject_cast<GraphWindow*>(form);
+                QVERIFY2(!graph || !graph->isLoaded() || viewIsFinite(graph->view()),
+                         qPrintable(where + ": view not finite"));
+            }
             if (choiceClicked)
                 QVERIFY2(program.form3.Check1.Value() + program.form3.Check2.Value() == 1,
                          qPrintable(where + ": not exactly one row chosen"));
@@ -134,7 +136,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         // And the lesson ends by closing some window.
-        forms::Form* closing = all[afterwards() % 4];
+        forms::Form* closing = all[afterwards() % all.size()];
         closing->ShowWindow();
         closing->close();
         for (forms::Form* form : all)
