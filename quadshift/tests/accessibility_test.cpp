@@ -26,15 +26,15 @@ void toggle(QWidget& box)
 void choose(Program& p, const QString& how)
 {
     if (how == "click box 1")
-        QTest::mouseClick(&p.form3.Check1, Qt::LeftButton, {}, QPoint(8, p.form3.Check1.height() / 2));
+        QTest::mouseClick(&p.form3.row(0).box, Qt::LeftButton, {}, QPoint(8, p.form3.row(0).box.height() / 2));
     else if (how == "Space on box 1")
-        QTest::keyClick(&p.form3.Check1, Qt::Key_Space);
+        QTest::keyClick(&p.form3.row(0).box, Qt::Key_Space);
     else if (how == "Toggle box 2")
-        toggle(p.form3.Check2);
+        toggle(p.form3.row(1).box);
     else if (how == "Toggle box 1")
-        toggle(p.form3.Check1);
+        toggle(p.form3.row(0).box);
     else if (how == "click label 6")
-        press(p.form3.Label6);
+        press(p.form3.row(1).label);
     else
         QFAIL(qPrintable("unknown way " + how));
 }
@@ -190,8 +190,8 @@ private slots:
             choose(program, step);
         spy.clear();
         choose(program, how);
-        QCOMPARE(program.form3.Check1.Value(), chosen == 1 ? 1 : 0);
-        QCOMPARE(program.form3.Check2.Value(), chosen == 2 ? 1 : 0);
+        QCOMPARE(program.form3.row(0).box.Value(), chosen == 1 ? 1 : 0);
+        QCOMPARE(program.form3.row(1).box.Value(), chosen == 2 ? 1 : 0);
         QCOMPARE(checkedChanges(spy), events);
     }
 

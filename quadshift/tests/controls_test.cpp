@@ -130,10 +130,10 @@ private slots:
         QCOMPARE(check->size(), QSize(33, 33));
         QTest::mouseClick(check, Qt::LeftButton, {}, at);
         const bool first = box == "Check1";
-        QCOMPARE(program.form3.Check1.Value(), first ? 1 : 0);
-        QCOMPARE(program.form3.Check2.Value(), first ? 0 : 1);
+        QCOMPARE(program.form3.row(0).box.Value(), first ? 1 : 0);
+        QCOMPARE(program.form3.row(1).box.Value(), first ? 0 : 1);
         const QImage picture = program.form3.grab().toImage();
-        const QWidget& label = first ? program.form3.Label5 : program.form3.Label6;
+        const QWidget& label = first ? program.form3.row(0).label : program.form3.row(1).label;
         QCOMPARE(picture.pixelColor(label.geometry().topRight() + QPoint(-3, 3)), QColor(0, 255, 0));
     }
 

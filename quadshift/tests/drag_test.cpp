@@ -130,7 +130,7 @@ private slots:
     void activationRepeatsTheLastStep()
     {
         Program program;
-        QTest::mouseClick(&program.form3.Check1, Qt::LeftButton, {}, QPoint(8, 16));
+        QTest::mouseClick(&program.form3.row(0).box, Qt::LeftButton, {}, QPoint(8, 16));
         press(program.form3.Command1);
         Form1& form = program.form1;
         QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(400, 300));

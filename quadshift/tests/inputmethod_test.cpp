@@ -13,7 +13,7 @@ namespace {
 // The first graph window, opened from the title window as a pupil opens it.
 Form1& openFirstGraphWindow(Program& program)
 {
-    QTest::mouseClick(&program.form3.Check1, Qt::LeftButton, {}, QPoint(8, 16));
+    QTest::mouseClick(&program.form3.row(0).box, Qt::LeftButton, {}, QPoint(8, 16));
     program.form3.Command1.click();
     return program.form1;
 }

@@ -269,7 +269,7 @@ private slots:
         QFETCH(QStringList, order);
         Program program;
         if (window == "Form3+") {
-            press(program.form3.Label5);
+            press(program.form3.row(0).label);
             press(program.form3.Command1);
             program.form1.HideWindow();
             program.form3.ShowWindow();

@@ -64,6 +64,7 @@ private slots:
         QFETCH(unsigned, seed);
         Program program;
         const std::vector<forms::Form*> all = program.windows.all();
+        Form3& title = program.form3;
         std::mt19937 afterwards = monkey::runSteps(seed, 3000, [&](std::mt19937& random, const QString& where) {
             QList<forms::Form*> visible;
             for (forms::Form* form : all) {
@@ -82,9 +83,8 @@ private slots:
                         controls << child;
                 }
                 QWidget* control = controls[int(random() % controls.size())];
-                choiceClicked = form == &program.form3
-                                && (control == &program.form3.Check1 || control == &program.form3.Check2
-                                    || control == &program.form3.Label5 || control == &program.form3.Label6);
+                for (int row = 0; row < title.rowCount(); ++row)
+                    choiceClicked |= control == &title.row(row).box || control == &title.row(row).label;
                 QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, control->height() / 2));
                 break;
             }
@@ -129,9 +129,12 @@ private slots:
                 QVERIFY2(!graph || !graph->isLoaded() || viewIsFinite(graph->view()),
                          qPrintable(where + ": view not finite"));
             }
-            if (choiceClicked)
-                QVERIFY2(program.form3.Check1.Value() + program.form3.Check2.Value() == 1,
-                         qPrintable(where + ": not exactly one row chosen"));
+            if (choiceClicked) {
+                int chosen = 0;
+                for (int row = 0; row < title.rowCount(); ++row)
+                    chosen += title.row(row).box.Value();
+                QVERIFY2(chosen == 1, qPrintable(where + ": not exactly one row chosen"));
+            }
         });
         if (QTest::currentTestFailed())
             return;

@@ -26,7 +26,7 @@ forms::Form& open(Program& program, const QString& name)
     const bool first = name == "Form1";
     GraphWindow* graph = first ? static_cast<GraphWindow*>(&program.form1) : &program.form2;
     screens::moveOnto(*graph, screens::board);
-    (first ? program.form3.Check1 : program.form3.Check2).click();
+    (first ? program.form3.row(0).box : program.form3.row(1).box).click();
     program.form3.Command1.click();
     graph->findChild<forms::CommandButton*>("Command1")->click(); // b = 0.5
     return *graph;
