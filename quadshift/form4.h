@@ -24,8 +24,8 @@ protected:
     void DrawComparedGraph() override;
 
 private:
-    LessonValue p{QStringLiteral("p"), Text1};
-    LessonValue q{QStringLiteral("q"), Text4};
+    LessonValue p{tr("p"), Text1};
+    LessonValue q{tr("q"), Text4};
 };
 
 } // namespace quadshift

@@ -28,7 +28,7 @@ public:
     forms::CommandButton Command2;
 
 protected:
-    LessonValue b{QStringLiteral("b"), Text1};
+    LessonValue b{tr("b"), Text1};
 };
 
 } // namespace quadshift
