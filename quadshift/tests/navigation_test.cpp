@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
+#include "lesson_values.h"
 #include "named.h"
 #include "pixels.h"
 #include "quadshift_program.h"
-#include "test_colours.h"
 
 #include <QApplication>
 #include <algorithm>
 
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 
 namespace {
 
@@ -63,8 +64,6 @@ QString shownWindows()
     std::sort(shown.begin(), shown.end());
     return shown;
 }
-
-using testColours::green;
 
 } // namespace
 
@@ -167,10 +166,10 @@ private slots:
         auto rowColor = [&](const QWidget& label) {
             return picture.pixelColor(label.geometry().topRight() + QPoint(-3, 3));
         };
-        QCOMPARE(rowColor(title.row(0).label), chosen == 1 ? green : QColor(Qt::white));
-        QCOMPARE(rowColor(title.row(1).label), chosen == 2 ? green : QColor(Qt::white));
+        QCOMPARE(rowColor(title.row(0).label), chosen == 1 ? chosenRow : paper);
+        QCOMPARE(rowColor(title.row(1).label), chosen == 2 ? chosenRow : paper);
         QCOMPARE(picture.pixelColor(title.row(0).box.geometry().bottomRight() - QPoint(2, 2)),
-                 chosen == 1 ? green : QColor(Qt::white));
+                 chosen == 1 ? chosenRow : paper);
     }
 
     void windowsKeepTheirValues()
@@ -182,7 +181,7 @@ private slots:
         act(program, "back1");
         act(program, "start");
         QCOMPARE(program.form1.Text1.text(), QString("4"));
-        QCOMPARE(program.form1.view().xMin, -12.0);
+        QCOMPARE(program.form1.view().xMin, openingXMin);
     }
 
     void closingTheTitleEndsTheProgram()

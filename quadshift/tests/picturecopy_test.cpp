@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
+#include "lesson_values.h"
 #include "picture_copy.h"
 #include "quadshift_program.h"
 #include "screens.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 
 namespace {
 
@@ -121,10 +123,10 @@ private slots:
         form1.Text1.selectAll();
         QApplication::setActiveWindow(&form1);
         QTest::keyClick(&form1.Text1, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), "0.5");
+        QCOMPARE(QGuiApplication::clipboard()->text(), oneStepUp);
         QVERIFY(!picturecopy::copiedByKey(form1.Text1).isNull());
-        QCOMPARE(form1.Text1.text(), "0.5");
-        QCOMPARE(form1.Text1.selectedText(), "0.5");
+        QCOMPARE(form1.Text1.text(), oneStepUp);
+        QCOMPARE(form1.Text1.selectedText(), oneStepUp);
     }
 };
 
