@@ -72,7 +72,6 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<QPoint>("drag");
         QTest::addColumn<int>("visible");
-        const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
         // Laid out, the view reaches only to y = ±8.1: the y axis's 10 and -10 lie beyond it.
         QTest::newRow("Form1 as laid out") << 1 << gothic << 506 << QPoint() << 7;
         QTest::newRow("Form1, dragged") << 1 << gothic << 760 << QPoint(37, -23) << 9;

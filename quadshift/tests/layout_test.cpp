@@ -62,9 +62,6 @@ private slots:
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("shown");
-        const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
-        const QString mincho = QStringLiteral("ＭＳ Ｐ明朝");
-        const QString gyosho = QStringLiteral("HG行書体");
         auto row = [](const QString& control, QRect twips, const QString& text, const forms::FontSpec& font,
                       bool shown = true) {
             QTest::newRow(qPrintable(control))

@@ -28,6 +28,11 @@ inline const QString start = QStringLiteral("スタート");
 inline const QString advanced = QStringLiteral("発展");
 inline const QString question = QStringLiteral("と何を比較しますか");
 
+// The fonts the layouts name.
+inline const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString mincho = QStringLiteral("ＭＳ Ｐ明朝");
+inline const QString gyosho = QStringLiteral("HG行書体");
+
 // What a screen reader reads: the windows, the formulas and the title's rows in words.
 inline const QString titleWindow = QStringLiteral("放物線の平行移動");
 inline const QString baseFormula = QStringLiteral("y イコール x の2乗");
