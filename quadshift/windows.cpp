@@ -46,29 +46,29 @@ struct Windows::Entry {
     std::unique_ptr<forms::Form> form = nullptr;
 };
 
-Windows::Windows(forms::Application& application)
-    : entries_([] {
-          // The program's windows, in its order; the first is the start-up window.
-          std::vector<Entry> entries;
-          entries.push_back({Role::Row,
-                             typeid(Form1),
-                             make<Form1>,
-                             {titleText("y=x^2 +3 と比較する"),
-                              titleText("y イコール x の2乗 プラス 3 と比較する"),
-                              3615,
-                              {-127, -120}}});
-          entries.push_back({Role::Row,
-                             typeid(Form2),
-                             make<Form2>,
-                             {titleText("y=(x-2)^2 と比較する"),
-                              titleText("y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する"),
-                              3735,
-                              {-122, -240}}});
-          entries.push_back({Role::Title, typeid(Form3), make<Form3>, {}});
-          entries.push_back({Role::Advanced, typeid(Form4), make<Form4>, {}});
-          return entries;
-      }()),
-      application_(application)
+// The program's windows, in its order; the first is the start-up window. A new window is
+// a row here.
+std::vector<Windows::Entry> Windows::listed()
+{
+    std::vector<Entry> entries;
+    entries.push_back(
+        {Role::Row,
+         typeid(Form1),
+         make<Form1>,
+         {titleText("y=x^2 +3 と比較する"), titleText("y イコール x の2乗 プラス 3 と比較する"), 3615, {-127, -120}}});
+    entries.push_back({Role::Row,
+                       typeid(Form2),
+                       make<Form2>,
+                       {titleText("y=(x-2)^2 と比較する"),
+                        titleText("y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する"),
+                        3735,
+                        {-122, -240}}});
+    entries.push_back({Role::Title, typeid(Form3), make<Form3>, {}});
+    entries.push_back({Role::Advanced, typeid(Form4), make<Form4>, {}});
+    return entries;
+}
+
+Windows::Windows(forms::Application& application) : entries_(listed()), application_(application)
 {
     // What the first window's Load step does at the start: that window hides, which a
     // window not yet made is, and the title shows.

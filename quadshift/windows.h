@@ -62,6 +62,7 @@ public:
 
 private:
     struct Entry;
+    static std::vector<Entry> listed();
 
     forms::Form& window(std::type_index type);
     forms::Form& window(Entry& entry);
