@@ -8,8 +8,7 @@ namespace quadshift {
 
 LessonValue::LessonValue(const QString& letter, forms::TextBox& box) : letter_(letter), box_(box)
 {
-    read();
-    following_ = QObject::connect(&box_, &QLineEdit::textChanged, &box_, [this] { read(); });
+    following_ = QObject::connect(&box_, &QLineEdit::textChanged, &box_, [this] { changed_ = true; });
 }
 
 LessonValue::~LessonValue()
@@ -17,16 +16,20 @@ LessonValue::~LessonValue()
     QObject::disconnect(following_);
 }
 
-void LessonValue::read()
+double LessonValue::value() const
 {
-    value_ = forms::leadingNumber(box_.text());
+    if (changed_) {
+        value_ = forms::leadingNumber(box_.text());
+        changed_ = false;
+    }
+    return value_;
 }
 
 void LessonValue::step(double by)
 {
     box_.commitComposition(); // a click on a button leaves the box composing
     // Read back from the text written, as the box shows it to the pupil.
-    box_.setText(forms::standardNumberText(value_ + by));
+    box_.setText(forms::standardNumberText(value() + by));
 }
 
 QString LessonValue::spoken() const
