@@ -40,7 +40,7 @@ void showAndHide(Form1& window, int times)
 void BM_ShowHideWithReader(benchmark::State& state)
 {
     Program program;
-    program.form3.Check1.click();
+    program.form3.row(0).box.click();
     // The bridge turns on once it has heard from the bus.
     QElapsedTimer waited;
     waited.start();

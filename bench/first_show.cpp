@@ -87,22 +87,22 @@ void firstShow(benchmark::State& state, const char* window, void (*before)(quads
 
 void paintedTitle(quadshift::Windows& windows)
 {
-    exposed(windows.form3());
+    exposed(windows.window<quadshift::Form3>());
 }
 
 void Form1(benchmark::State& state)
 {
     firstShow(state, "Form1", paintedTitle, [](quadshift::Windows& windows) {
-        windows.form3().Check1.click();
-        windows.form3().Command1.click();
+        windows.window<quadshift::Form3>().row(0).box.click();
+        windows.window<quadshift::Form3>().Command1.click();
     });
 }
 
 void Form2(benchmark::State& state)
 {
     firstShow(state, "Form2", paintedTitle, [](quadshift::Windows& windows) {
-        windows.form3().Check2.click();
-        windows.form3().Command1.click();
+        windows.window<quadshift::Form3>().row(1).box.click();
+        windows.window<quadshift::Form3>().Command1.click();
     });
 }
 
@@ -112,13 +112,13 @@ void Form4(benchmark::State& state)
     firstShow(
         state, "Form4",
         [](quadshift::Windows& windows) {
-            windows.form3().Check1.click();
-            windows.form3().Command1.click();
-            exposed(windows.form1());
-            windows.form1().Command7.click();
-            exposed(windows.form3());
+            windows.window<quadshift::Form3>().row(0).box.click();
+            windows.window<quadshift::Form3>().Command1.click();
+            exposed(windows.window<quadshift::Form1>());
+            windows.window<quadshift::Form1>().Command7.click();
+            exposed(windows.window<quadshift::Form3>());
         },
-        [](quadshift::Windows& windows) { windows.form3().Command2.click(); });
+        [](quadshift::Windows& windows) { windows.window<quadshift::Form3>().Command2.click(); });
 }
 
 void BalldropFirstFall(benchmark::State& state)

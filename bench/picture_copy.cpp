@@ -32,7 +32,7 @@ void copyByKey(benchmark::State& state, QWidget& window)
 void CopyGraphWindow(benchmark::State& state)
 {
     quadshift::Program program;
-    program.form3.Check1.click();
+    program.form3.row(0).box.click();
     program.form3.Command1.click();
     for (int i = 0; i < 4; ++i)
         program.form1.Command1.click();

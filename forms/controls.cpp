@@ -48,7 +48,7 @@ void fillBackground(QWidget& control, const QColor& color)
     control.setAutoFillBackground(true);
 }
 
-void setFocusOrder(std::initializer_list<QWidget*> controls)
+void setFocusOrder(const QList<QWidget*>& controls)
 {
     QWidget* previous = nullptr;
     for (QWidget* control : controls) {

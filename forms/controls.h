@@ -30,7 +30,7 @@ namespace forms {
 void fillBackground(QWidget& control, const QColor& color);
 // The keyboard focus moves through the controls in this order, and the window opens with
 // it on the first of them that is not hidden.
-void setFocusOrder(std::initializer_list<QWidget*> controls);
+void setFocusOrder(const QList<QWidget*>& controls);
 // Each whole notch the mouse wheel turns over any of the controls calls `turned`, with 1
 // for a notch away from the user and -1 for one towards.
 void onWheelNotches(std::initializer_list<QWidget*> controls, const std::function<void(int)>& turned);

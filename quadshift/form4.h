@@ -12,12 +12,9 @@ class Form4 : public GraphWindow {
 public:
     Form4(forms::Application& application, Windows& windows);
 
-    forms::Label Label2;
-    forms::Label Label3;
     forms::CommandButton Command1;
     forms::CommandButton Command6;
-    forms::Label Label5;
-    forms::Label Label4;
+    forms::FormulaLabel Label4;
     forms::TextBox Text1;
     forms::TextBox Text4;
     forms::CommandButton Command2;
@@ -25,7 +22,10 @@ public:
 
 protected:
     void DrawComparedGraph() override;
-    void Command7_Click() override;
+
+private:
+    LessonValue p{tr("p"), Text1};
+    LessonValue q{tr("q"), Text4};
 };
 
 } // namespace quadshift

@@ -2,8 +2,8 @@
 #include "graphwindow.h"
 
 #include "accessibility.h"
+#include "lesson.h"
 #include "numbertext.h"
-#include "quadshift_colors.h"
 #include "windows.h"
 
 #include <algorithm>
@@ -17,57 +17,55 @@ const forms::FontSpec gothic12{QStringLiteral("ＭＳ Ｐゴシック"), 12};
 const forms::FontSpec headingFont{QStringLiteral("ＭＳ Ｐゴシック"), 27.75, true};
 const forms::FontSpec switchFont{QStringLiteral("ＭＳ Ｐゴシック"), 15.75};
 
-constexpr double sampleStep = 0.01;
-constexpr double stepperStep = 0.5;
-constexpr int markerWidth = 20;
 constexpr double maxGridLines = 100000; // far more than any screen has pixels
-constexpr double headBack = 0.5;
-constexpr double headSide = 0.3;
-constexpr int repeatDelay = 400;    // ms a stepper button is held before it repeats
-constexpr int repeatInterval = 100; // ms between its repeats
-
-const QColor arrowBlue = forms::bgrColor(0x00FF0000);
+constexpr int repeatDelay = 400;        // ms a stepper button is held before it repeats
+constexpr int repeatInterval = 100;     // ms between its repeats
 
 } // namespace
 
-GraphWindow::GraphWindow(forms::Application& application, Windows& windows, const QString& name, const QString& caption,
-                         const forms::FontSpec& numberFont)
+GraphWindow::GraphWindow(forms::Application& application, Windows& windows, const graphLayout::Own& own)
     : Form(application),
-      Label1(this, QStringLiteral("Label1"), {120, 120, 3255, 495}, QStringLiteral("グラフの比較"), headingFont),
-      Command7(this, QStringLiteral("Command7"), {120, 720, 3255, 375}, QStringLiteral("タイトルに戻る"), gothic12),
-      Check1(this, QStringLiteral("Check1"), {}, QStringLiteral("グラフをかく"), switchFont),
-      Check2(this, QStringLiteral("Check2"), {}, QStringLiteral("グラフをかく"), switchFont),
+      Label1(this, QStringLiteral("Label1"), {120, 120, 3255, 495}, tr("グラフの比較"), headingFont),
+      Command7(this, QStringLiteral("Command7"), {120, 720, 3255, 375}, tr("タイトルに戻る"), gothic12),
+      Check1(this, QStringLiteral("Check1"), {}, tr("グラフをかく"), switchFont),
+      Check2(this, QStringLiteral("Check2"), {}, tr("グラフをかく"), switchFont),
+      Label2(this, QStringLiteral("Label2"), own.baseFormula, tr("y=x^2"), graphLayout::formulaFont(own.formulaPoints),
+             graphLayout::exponentFont, own.baseNudge),
       windows_(windows),
-      numberFont_(numberFont)
+      own_(own)
 {
-    setObjectName(name);
-    setCaption(caption);
-    setBackColor(Qt::white);
+    setObjectName(own.name);
+    setCaption(own.caption);
+    setAccessibleName(own.spokenName);
+    setBackColor(lesson::paper);
     display().setFillsFullScreen(true); // the plane fills the screen, as any size change fills the window
-    Label1.setForeColor(Qt::white);
-    forms::fillBackground(Label1, Qt::black);
-    connect(&Command7, &forms::CommandButton::Click, this, [this] { Command7_Click(); });
+    Label1.setForeColor(lesson::headingText);
+    forms::fillBackground(Label1, lesson::headingGround);
+    connect(&Command7, &forms::CommandButton::Click, this, &GraphWindow::Command7_Click);
 }
 
-void GraphWindow::StyleFormula(forms::Label& formula, forms::Label& exponent, const QString& spoken)
+void GraphWindow::Command7_Click()
 {
-    forms::fillBackground(formula, Qt::white);
-    exponent.setTransparent();
-    exponent.raise();
-    forms::readFormulaAs(formula, exponent, spoken);
+    windows_.BackToTitle(*this);
+}
+
+void GraphWindow::StyleFormula(forms::FormulaLabel& formula, const QString& spoken)
+{
+    forms::fillBackground(formula, lesson::paper);
+    formula.setAccessibleName(spoken);
 }
 
 void GraphWindow::ConnectStepper(forms::CommandButton& up, forms::TextBox& box, forms::CommandButton& down,
-                                 const QString& letter)
+                                 LessonValue& value)
 {
     box.setAlignment(Qt::AlignCenter);
-    forms::fillBackground(box, Qt::white);
-    box.setAccessibleName(letter);
-    const QString step = forms::standardNumberText(stepperStep);
-    up.setAccessibleName(QStringLiteral("%1 を %2 増やす").arg(letter, step));
-    down.setAccessibleName(QStringLiteral("%1 を %2 減らす").arg(letter, step));
-    connect(&up, &forms::CommandButton::Click, this, [this, &box] { StepValue(box, stepperStep); });
-    connect(&down, &forms::CommandButton::Click, this, [this, &box] { StepValue(box, -stepperStep); });
+    forms::fillBackground(box, lesson::paper);
+    box.setAccessibleName(value.letter());
+    const QString step = forms::standardNumberText(lesson::step);
+    up.setAccessibleName(tr("%1 を %2 増やす").arg(value.letter(), step));
+    down.setAccessibleName(tr("%1 を %2 減らす").arg(value.letter(), step));
+    connect(&up, &forms::CommandButton::Click, this, [this, &box, &value] { StepValue(box, value, lesson::step); });
+    connect(&down, &forms::CommandButton::Click, this, [this, &box, &value] { StepValue(box, value, -lesson::step); });
     for (forms::CommandButton* button : {&up, &down}) {
         button->setAutoRepeat(true);
         button->setAutoRepeatDelay(repeatDelay);
@@ -76,28 +74,32 @@ void GraphWindow::ConnectStepper(forms::CommandButton& up, forms::TextBox& box, 
     }
     box.onStepKeys([&up, &down](int step) { (step > 0 ? up : down).click(); });
     forms::onWheelNotches({&box, &up, &down}, [&up, &down](int notch) { (notch > 0 ? up : down).click(); });
-    connect(&box, &forms::TextBox::Enter, this, [this, &box] {
+    connect(&box, &forms::TextBox::Enter, this, [this, &value] {
         Cls();
         DrawParabolas();
-        TellValue(box);
+        TellValue(value);
     });
 }
 
-void GraphWindow::FinishLayout(const forms::Twips& check1, const forms::Twips& check2)
+void GraphWindow::FinishLayout(std::initializer_list<QWidget*> focusOrder)
 {
+    StyleFormula(Label2, tr("y イコール x の2乗"));
     for (forms::CheckBox* box : {&Check1, &Check2}) {
-        forms::fillBackground(*box, forms::bgrColor(0x00C0FFFF));
+        forms::fillBackground(*box, lesson::graphSwitch);
         box->setValue(1);
         box->hide();
     }
-    Check1.setPlace(check1);
-    Check2.setPlace(check2);
+    Check1.setPlace(own_.check1);
+    Check2.setPlace(own_.check2);
+    for (auto* formula : findChildren<forms::FormulaLabel*>(Qt::FindDirectChildrenOnly))
+        formula->raiseExponent();
     // Labels lie at the bottom, the text boxes over them and the buttons and switches on
     // top, where a button's edge meets its stepper box.
     for (auto* box : findChildren<forms::TextBox*>(Qt::FindDirectChildrenOnly))
         box->raise();
     for (auto* button : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
         button->raise();
+    forms::setFocusOrder(focusOrder);
 }
 
 void GraphWindow::Form_Load()
@@ -118,7 +120,7 @@ void GraphWindow::Form_Resize()
     Cls();
     refitView(view_, clientSize().width(), clientSize().height());
     Scale(view_.xMin, view_.yMax, view_.xMax, view_.yMin);
-    setBackColor(Qt::white);
+    setBackColor(lesson::paper);
     DrawFrame();
     DrawParabolas();
 }
@@ -127,25 +129,24 @@ void GraphWindow::DrawFrame()
 {
     applyPan(view_);
     Scale(view_.xMin, view_.yMax, view_.xMax, view_.yMin);
-    setBackColor(Qt::white);
+    setBackColor(lesson::paper);
     setAutoRedraw(true);
     Cls();
 
     // 軸をかく: the grid, the axes and the origin.
-    const QColor grid = forms::QBColor(7);
     setDrawWidth(1);
     // Counted, so that a view far out, where adding 1 changes nothing, cannot hang the loop.
     const double firstRow = std::floor(view_.yMin);
     for (double k = 0; firstRow + k <= view_.yMax && k < maxGridLines; ++k)
-        Line(view_.xMin, firstRow + k, view_.xMax, firstRow + k, grid);
+        Line(view_.xMin, firstRow + k, view_.xMax, firstRow + k, lesson::grid);
     const double firstColumn = std::floor(view_.xMin);
     for (double k = 0; firstColumn + k <= view_.xMax && k < maxGridLines; ++k)
-        Line(firstColumn + k, view_.yMin, firstColumn + k, view_.yMax, grid);
-    setDrawWidth(3);
+        Line(firstColumn + k, view_.yMin, firstColumn + k, view_.yMax, lesson::grid);
+    setDrawWidth(lesson::axisWidth);
     Line(view_.xMin, 0, view_.xMax, 0);
     Line(0, view_.yMin, 0, view_.yMax);
-    setDrawWidth(10);
-    PSet(0, 0, forms::QBColor(1));
+    setDrawWidth(lesson::originWidth);
+    PSet(0, 0, lesson::originDot);
     setDrawWidth(1);
 
     // メモリをいれる: the scale numbers.
@@ -168,7 +169,7 @@ void GraphWindow::DrawScaleNumbers()
         {10, -1.4, 10.5}, {5, -0.9, 5.5},  {-5, -1.0, -4.5}, {-10, -1.5, -9.5},
     };
     const double outerWidth = outerWidthTwips();
-    setFontName(numberFont_.family);
+    setFontName(own_.numberFont.family);
     setFontSize(std::floor(outerWidth * 20 / 11490));
     for (const ScaleNumber& n : numbers) {
         setCurrentX(0.09 * outerWidth / 11490 + n.dx);
@@ -187,7 +188,7 @@ void GraphWindow::DrawBaseGraph()
 {
     if (Check1.Value() != 1)
         return;
-    setDrawWidth(curveWidth);
+    setDrawWidth(lesson::curveWidth);
     if (const auto range = sampleRange(view_, view_.xMax * view_.xMax, 0, 0))
         PlotCurve(
             *range, [](double x) { return x * x; }, ForeColor());
@@ -197,7 +198,7 @@ void GraphWindow::DrawBaseGraph()
 void GraphWindow::PlotCurve(Range range, const std::function<double(double)>& f, const QColor& color)
 {
     const double reach = pixelsToGraph(DrawWidth());
-    const SampleRun run = visibleSamples(range, view_.xMin - reach, view_.xMax + reach, sampleStep);
+    const SampleRun run = visibleSamples(range, view_.xMin - reach, view_.xMax + reach, lesson::sampleStep);
     for (double k = 0; k < run.count; ++k) {
         const double x = run.firstX + k * run.step;
         PSet(x, f(x), color);
@@ -206,57 +207,54 @@ void GraphWindow::PlotCurve(Range range, const std::function<double(double)>& f,
 
 void GraphWindow::DrawVertexMarkers(double x, double y)
 {
-    setDrawWidth(markerWidth);
-    const QColor lightCyan = forms::QBColor(11);
-    PSet(0, 0, lightCyan);
-    PSet(x, y, lightCyan);
+    setDrawWidth(lesson::markerWidth);
+    PSet(0, 0, lesson::vertexMarker);
+    PSet(x, y, lesson::vertexMarker);
 }
 
 void GraphWindow::DrawUpDownArrow(double x, double y, double by)
 {
     const double tip = y + by;
-    const double back = by > 0 ? tip - headBack : tip + headBack;
-    Line(x, y, x, tip, colors::green);
-    Line(x, tip, x - headSide, back, colors::green);
-    Line(x, tip, x + headSide, back, colors::green);
+    const double back = by > 0 ? tip - lesson::headBack : tip + lesson::headBack;
+    Line(x, y, x, tip, lesson::green);
+    Line(x, tip, x - lesson::headSide, back, lesson::green);
+    Line(x, tip, x + lesson::headSide, back, lesson::green);
 }
 
 void GraphWindow::DrawSidewaysArrow(double x, double y, double by)
 {
     const double tip = x + by;
-    const double back = by > 0 ? tip - headBack : tip + headBack;
-    Line(x, y, tip, y, arrowBlue);
-    Line(tip, y, back, y - headSide, arrowBlue);
-    Line(tip, y, back, y + headSide, arrowBlue);
+    const double back = by > 0 ? tip - lesson::headBack : tip + lesson::headBack;
+    Line(x, y, tip, y, lesson::sidewaysArrow);
+    Line(tip, y, back, y - lesson::headSide, lesson::sidewaysArrow);
+    Line(tip, y, back, y + lesson::headSide, lesson::sidewaysArrow);
 }
 
 WholeNumbers GraphWindow::ArrowsFromZeroUp(double right) const
 {
-    const double pen = pixelsToGraph(arrowWidth);
+    const double pen = pixelsToGraph(lesson::arrowWidth);
     return wholeNumbersBetween(std::max(0.0, view_.xMin - pen - right), view_.xMax);
 }
 
 WholeNumbers GraphWindow::ArrowsFromMinusOneDown(double left) const
 {
-    const double pen = pixelsToGraph(arrowWidth);
+    const double pen = pixelsToGraph(lesson::arrowWidth);
     return wholeNumbersBetween(view_.xMin, std::min(-1.0, view_.xMax + pen + left));
 }
 
-void GraphWindow::StepValue(forms::TextBox& box, double step)
+void GraphWindow::StepValue(forms::TextBox& box, LessonValue& value, double step)
 {
-    box.commitComposition(); // a click on a button leaves the box composing
-    const double value = forms::leadingNumber(box.text()) + step;
-    box.setText(forms::standardNumberText(value));
+    value.step(step);
     if (box.hasFocus())
         box.selectWhole(); // typing replaces the stepped value, as in a spin box
     Cls();
     DrawParabolas();
-    TellValue(box);
+    TellValue(value);
 }
 
-void GraphWindow::TellValue(const forms::TextBox& box)
+void GraphWindow::TellValue(const LessonValue& value)
 {
-    announce(QStringLiteral("%1 は %2").arg(box.accessibleName(), box.text()));
+    announce(value.spoken());
 }
 
 void GraphWindow::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double x, double y)

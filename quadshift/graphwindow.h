@@ -3,6 +3,8 @@
 
 #include "controls.h"
 #include "form.h"
+#include "formulalabel.h"
+#include "lessonvalue.h"
 #include "view.h"
 
 #include <functional>
@@ -24,6 +26,32 @@ inline forms::FontSpec stepperBoxFont(double points)
 {
     return {QStringLiteral("ＭＳ Ｐ明朝"), points};
 }
+// A stepper's controls from the top-left corner of its box: ▲ just above it, ▼ just below.
+inline forms::Twips stepperUp(int left, int top)
+{
+    return {left, top - 360, 975, 375};
+}
+inline forms::Twips stepperBox(int left, int top)
+{
+    return {left, top, 975, 645};
+}
+inline forms::Twips stepperDown(int left, int top)
+{
+    return {left, top + 600, 975, 375};
+}
+
+// What one graph window's layout has of its own beside the compared formula and steppers.
+struct Own {
+    QString name;
+    QString caption;
+    QString spokenName; // what the window is, read instead of its caption
+    forms::FontSpec numberFont;
+    forms::Twips baseFormula; // y = x², its exponent nudged
+    double formulaPoints;
+    forms::ExponentNudge baseNudge;
+    forms::Twips check1;
+    forms::Twips check2;
+};
 
 } // namespace graphLayout
 
@@ -33,8 +61,7 @@ class GraphWindow : public forms::Form {
     Q_OBJECT
 
 public:
-    GraphWindow(forms::Application& application, Windows& windows, const QString& name, const QString& caption,
-                const forms::FontSpec& numberFont);
+    GraphWindow(forms::Application& application, Windows& windows, const graphLayout::Own& own);
 
     const View& view() const { return view_; }
     int mouseState() const { return mouseState_; }
@@ -45,6 +72,7 @@ public:
     forms::CommandButton Command7;
     forms::CheckBox Check1;
     forms::CheckBox Check2;
+    forms::FormulaLabel Label2;
 
 protected:
     void Form_Load() override;
@@ -58,25 +86,23 @@ protected:
     void DrawParabolas();
     void DrawBaseGraph();
     virtual void DrawComparedGraph() = 0;
-    virtual void Command7_Click() = 0;
+    void Command7_Click();
 
-    // A formula label, white behind its text, with its raised "2" over it, read aloud as
-    // `spoken` (the "2" with it).
-    static void StyleFormula(forms::Label& formula, forms::Label& exponent, const QString& spoken);
-    // A stepper: the box of the value named `letter`, white with its text centred, whose
+    // A formula label, white behind its text, read aloud as `spoken` (the exponent with it).
+    static void StyleFormula(forms::FormulaLabel& formula, const QString& spoken);
+    // A stepper: the box of the value, white with its text centred, whose
     // ▲ and ▼ step it, also held down, with the arrow and page keys in the box and with
     // the wheel over the stepper; Return in the box (or the input method's commit) draws
     // the value as typed. As a spin box's arrows, a click on ▲ or ▼ leaves the focus where
     // it was; Tab still reaches them. Each button is read by what it does to the value.
-    void ConnectStepper(forms::CommandButton& up, forms::TextBox& box, forms::CommandButton& down,
-                        const QString& letter);
-    // The press of a stepper button: steps the box's value and draws both parabolas anew.
-    void StepValue(forms::TextBox& box, double step);
-    // Has a screen reader say the box's value, "b は 1.5", wherever the focus is.
-    void TellValue(const forms::TextBox& box);
+    void ConnectStepper(forms::CommandButton& up, forms::TextBox& box, forms::CommandButton& down, LessonValue& value);
+    // The press of a stepper button: steps the value and draws both parabolas anew.
+    void StepValue(forms::TextBox& box, LessonValue& value, double step);
+    // Has a screen reader say the value, "b は 1.5", wherever the focus is.
+    void TellValue(const LessonValue& value);
     // Puts the graph switches at their places, ticked and hidden, and the buttons, boxes
-    // and switches over the labels.
-    void FinishLayout(const forms::Twips& check1, const forms::Twips& check2);
+    // and switches over the labels; the focus moves through `focusOrder`.
+    void FinishLayout(std::initializer_list<QWidget*> focusOrder);
 
     // Dots x = start + k × the sample step of y = f(x) over the range, those that can be seen only.
     void PlotCurve(Range range, const std::function<double(double)>& f, const QColor& color);
@@ -89,11 +115,6 @@ protected:
     // Light-cyan dots on the vertex of the base parabola and on the given one.
     void DrawVertexMarkers(double x, double y);
 
-    static constexpr int curveWidth = 8;
-    static constexpr int arrowWidth = 4;
-
-    Windows& windows_;
-
 private:
     void DrawScaleNumbers();
     double pixelsToGraph(double pixels) const
@@ -101,11 +122,12 @@ private:
         return pixels * (view_.xMax - view_.xMin) / qMax(1, clientSize().width());
     }
 
+    Windows& windows_;
+    graphLayout::Own own_;
     View view_;
     double dragX0_ = 0;
     double dragY0_ = 0;
     int mouseState_ = 1;
-    forms::FontSpec numberFont_;
 };
 
 } // namespace quadshift

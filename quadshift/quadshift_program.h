@@ -10,14 +10,15 @@
 
 namespace quadshift {
 
-// The program's four windows by name, for the tests, the benchmarks and the screenshot tool.
+// The program with the windows the tests, the benchmarks and the screenshot tool reach by
+// name; every window, in order, is `windows.all()`.
 struct Program {
     forms::Application application;
     Windows windows{application};
-    Form1& form1 = windows.form1();
-    Form2& form2 = windows.form2();
-    Form3& form3 = windows.form3();
-    Form4& form4 = windows.form4();
+    Form1& form1 = windows.window<Form1>();
+    Form2& form2 = windows.window<Form2>();
+    Form3& form3 = windows.window<Form3>();
+    Form4& form4 = windows.window<Form4>();
 };
 
 } // namespace quadshift

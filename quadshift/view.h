@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "lesson.h"
+
 #include <optional>
 
 namespace quadshift {
 
 // The piece of the plane a graph window shows, in graph units, and the last drag step.
 struct View {
-    double xMin = -12;
-    double xMax = 12;
-    double xSpan = 24;
+    double xMin = lesson::openingXMin;
+    double xMax = lesson::openingXMax;
+    double xSpan = lesson::openingXMax - lesson::openingXMin;
     double ySpan = 0;
     double yMin = 0;
     double yMax = 0;

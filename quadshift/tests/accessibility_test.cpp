@@ -2,20 +2,19 @@
 // The windows as a screen reader meets them: the objects in each, their names in words,
 // and what readers are told when a value steps, a row is chosen or a window comes back.
 #include "accessible_tree.h"
+#include "lesson_values.h"
 #include "named.h"
 #include "pixels.h"
 
 #include <QAccessibleActionInterface>
 
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 using readers::EventSpy;
 using readers::tree;
 using readers::viewOf;
 
 namespace {
-
-const QString firstRow = QStringLiteral("y イコール x の2乗 プラス 3 と比較する");
-const QString secondRow = QStringLiteral("y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する");
 
 void toggle(QWidget& box)
 {
@@ -26,15 +25,15 @@ void toggle(QWidget& box)
 void choose(Program& p, const QString& how)
 {
     if (how == "click box 1")
-        QTest::mouseClick(&p.form3.Check1, Qt::LeftButton, {}, QPoint(8, p.form3.Check1.height() / 2));
+        QTest::mouseClick(&p.form3.row(0).box, Qt::LeftButton, {}, QPoint(8, p.form3.row(0).box.height() / 2));
     else if (how == "Space on box 1")
-        QTest::keyClick(&p.form3.Check1, Qt::Key_Space);
+        QTest::keyClick(&p.form3.row(0).box, Qt::Key_Space);
     else if (how == "Toggle box 2")
-        toggle(p.form3.Check2);
+        toggle(p.form3.row(1).box);
     else if (how == "Toggle box 1")
-        toggle(p.form3.Check1);
+        toggle(p.form3.row(0).box);
     else if (how == "click label 6")
-        press(p.form3.Label6);
+        press(p.form3.row(1).label);
     else
         QFAIL(qPrintable("unknown way " + how));
 }
@@ -64,48 +63,33 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("objects");
-        QTest::newRow("Form3")
-            << "Form3"
-            << QStringList{"Window 放物線の平行移動", "StaticText y イコール x の2乗", "StaticText と何を比較しますか",
-                           "CheckBox " + firstRow,    "StaticText " + firstRow,        "Button スタート",
-                           "CheckBox " + secondRow,   "StaticText " + secondRow,       "Button 発展"};
+        const QStringList graphTop{"StaticText " + heading, "Button " + backToTitle, "StaticText " + baseFormula,
+                                   "CheckBox " + graphSwitch};
+        QTest::newRow("Form3") << "Form3" << QStringList{"Window " + titleWindow,  "StaticText " + baseFormula,
+                                                         "StaticText " + question, "CheckBox " + firstRow,
+                                                         "StaticText " + firstRow, "Button " + start,
+                                                         "CheckBox " + secondRow,  "StaticText " + secondRow,
+                                                         "Button " + advanced};
         QTest::newRow("Form1") << "Form1"
-                               << QStringList{"Window y イコール x の2乗 プラス b のグラフ",
-                                              "StaticText グラフの比較",
-                                              "Button タイトルに戻る",
-                                              "StaticText y イコール x の2乗",
-                                              "CheckBox グラフをかく",
-                                              "Button b を 0.5 増やす",
-                                              "StaticText y イコール x の2乗 プラス b",
-                                              "EditableText b = 0",
-                                              "Button b を 0.5 減らす",
-                                              "CheckBox グラフをかく"};
+                               << QStringList{"Window " + graphWindow(form1Formula)} + graphTop
+                                      + QStringList{"Button " + stepUpButton("b"), "StaticText " + form1Formula,
+                                                    "EditableText b = 0", "Button " + stepDownButton("b"),
+                                                    "CheckBox " + graphSwitch};
         QTest::newRow("Form2") << "Form2"
-                               << QStringList{"Window y イコール かっこ x マイナス b かっこ閉じ の2乗 のグラフ",
-                                              "StaticText グラフの比較",
-                                              "Button タイトルに戻る",
-                                              "StaticText y イコール x の2乗",
-                                              "CheckBox グラフをかく",
-                                              "Button b を 0.5 増やす",
-                                              "StaticText y イコール かっこ x マイナス b かっこ閉じ の2乗",
-                                              "EditableText b = 0",
-                                              "Button b を 0.5 減らす",
-                                              "CheckBox グラフをかく"};
+                               << QStringList{"Window " + graphWindow(form2Formula)} + graphTop
+                                      + QStringList{"Button " + stepUpButton("b"), "StaticText " + form2Formula,
+                                                    "EditableText b = 0", "Button " + stepDownButton("b"),
+                                                    "CheckBox " + graphSwitch};
         QTest::newRow("Form4") << "Form4"
-                               << QStringList{
-                                      "Window y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q のグラフ",
-                                      "StaticText グラフの比較",
-                                      "Button タイトルに戻る",
-                                      "StaticText y イコール x の2乗",
-                                      "CheckBox グラフをかく",
-                                      "Button p を 0.5 増やす",
-                                      "Button q を 0.5 増やす",
-                                      "StaticText y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q",
-                                      "EditableText p = 0",
-                                      "EditableText q = 0",
-                                      "Button p を 0.5 減らす",
-                                      "Button q を 0.5 減らす",
-                                      "CheckBox グラフをかく"};
+                               << QStringList{"Window " + graphWindow(form4Formula)} + graphTop
+                                      + QStringList{"Button " + stepUpButton("p"),
+                                                    "Button " + stepUpButton("q"),
+                                                    "StaticText " + form4Formula,
+                                                    "EditableText p = 0",
+                                                    "EditableText q = 0",
+                                                    "Button " + stepDownButton("p"),
+                                                    "Button " + stepDownButton("q"),
+                                                    "CheckBox " + graphSwitch};
     }
     // Each window is a frame named by its caption, its objects in reading order; the
     // raised "2" labels are no objects of their own.
@@ -124,13 +108,13 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("events");
         QTest::newRow("▲ of b") << "Form1"
-                                << "Command1" << QStringList{"TextUpdated EditableText b '0' -> '0.5'"};
+                                << "Command1" << QStringList{"TextUpdated EditableText b '0' -> '" + oneStepUp + "'"};
         QTest::newRow("▼ of b") << "Form2"
-                                << "Command2" << QStringList{"TextUpdated EditableText b '0' -> '-0.5'"};
+                                << "Command2" << QStringList{"TextUpdated EditableText b '0' -> '" + oneStepDown + "'"};
         QTest::newRow("▲ of p") << "Form4"
-                                << "Command1" << QStringList{"TextUpdated EditableText p '0' -> '0.5'"};
+                                << "Command1" << QStringList{"TextUpdated EditableText p '0' -> '" + oneStepUp + "'"};
         QTest::newRow("▼ of q") << "Form4"
-                                << "Command5" << QStringList{"TextUpdated EditableText q '0' -> '-0.5'"};
+                                << "Command5" << QStringList{"TextUpdated EditableText q '0' -> '" + oneStepDown + "'"};
     }
     // A step tells readers the box's new value, and only that box's.
     void stepsAreTold()
@@ -190,8 +174,8 @@ private slots:
             choose(program, step);
         spy.clear();
         choose(program, how);
-        QCOMPARE(program.form3.Check1.Value(), chosen == 1 ? 1 : 0);
-        QCOMPARE(program.form3.Check2.Value(), chosen == 2 ? 1 : 0);
+        QCOMPARE(program.form3.row(0).box.Value(), chosen == 1 ? 1 : 0);
+        QCOMPARE(program.form3.row(1).box.Value(), chosen == 2 ? 1 : 0);
         QCOMPARE(checkedChanges(spy), events);
     }
 
@@ -217,8 +201,8 @@ private slots:
         const QAccessible::Id newest = QAccessible::uniqueId(viewOf(&program.form3.Command2));
         spy.clear();
         press(program.form3.Command1);
-        QCOMPARE(spy.take({QAccessible::ObjectDestroyed, QAccessible::ObjectCreated}).filter("発展"),
-                 (QStringList{"ObjectDestroyed Button 発展", "ObjectCreated Button 発展"}));
+        QCOMPARE(spy.take({QAccessible::ObjectDestroyed, QAccessible::ObjectCreated}).filter(advanced),
+                 (QStringList{"ObjectDestroyed Button " + advanced, "ObjectCreated Button " + advanced}));
         QVERIFY(QAccessible::uniqueId(viewOf(&program.form3.Command2)) > newest);
     }
 

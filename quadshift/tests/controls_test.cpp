@@ -2,12 +2,14 @@
 // The controls of every window as people expect them: Return on every button, the first
 // focus, the title boxes clicked anywhere, values read whole, the start button in its colour.
 #include "keys_testing.h"
+#include "lesson_values.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 
 class ControlsTest : public QObject {
     Q_OBJECT
@@ -56,14 +58,14 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("up");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("▲ of Form1") << "Form1.Text1" << true << "0.5";
-        QTest::newRow("▼ of Form1") << "Form1.Text1" << false << "-0.5";
-        QTest::newRow("▲ of Form2") << "Form2.Text1" << true << "0.5";
-        QTest::newRow("▼ of Form2") << "Form2.Text1" << false << "-0.5";
-        QTest::newRow("▲ of p") << "Form4.Text1" << true << "0.5";
-        QTest::newRow("▼ of p") << "Form4.Text1" << false << "-0.5";
-        QTest::newRow("▲ of q") << "Form4.Text4" << true << "0.5";
-        QTest::newRow("▼ of q") << "Form4.Text4" << false << "-0.5";
+        QTest::newRow("▲ of Form1") << "Form1.Text1" << true << oneStepUp;
+        QTest::newRow("▼ of Form1") << "Form1.Text1" << false << oneStepDown;
+        QTest::newRow("▲ of Form2") << "Form2.Text1" << true << oneStepUp;
+        QTest::newRow("▼ of Form2") << "Form2.Text1" << false << oneStepDown;
+        QTest::newRow("▲ of p") << "Form4.Text1" << true << oneStepUp;
+        QTest::newRow("▼ of p") << "Form4.Text1" << false << oneStepDown;
+        QTest::newRow("▲ of q") << "Form4.Text4" << true << oneStepUp;
+        QTest::newRow("▼ of q") << "Form4.Text4" << false << oneStepDown;
     }
     void returnPressesTheSteppers()
     {
@@ -130,11 +132,11 @@ private slots:
         QCOMPARE(check->size(), QSize(33, 33));
         QTest::mouseClick(check, Qt::LeftButton, {}, at);
         const bool first = box == "Check1";
-        QCOMPARE(program.form3.Check1.Value(), first ? 1 : 0);
-        QCOMPARE(program.form3.Check2.Value(), first ? 0 : 1);
+        QCOMPARE(program.form3.row(0).box.Value(), first ? 1 : 0);
+        QCOMPARE(program.form3.row(1).box.Value(), first ? 0 : 1);
         const QImage picture = program.form3.grab().toImage();
-        const QWidget& label = first ? program.form3.Label5 : program.form3.Label6;
-        QCOMPARE(picture.pixelColor(label.geometry().topRight() + QPoint(-3, 3)), QColor(0, 255, 0));
+        const QWidget& label = first ? program.form3.row(0).label : program.form3.row(1).label;
+        QCOMPARE(picture.pixelColor(label.geometry().topRight() + QPoint(-3, 3)), chosenRow);
     }
 
     void steppedValueIsReadableWhole_data()
@@ -180,7 +182,7 @@ private slots:
         const QRect start = program.form3.Command1.geometry();
         for (const QPoint at : {start.topLeft() + QPoint(3, 3), start.bottomRight() - QPoint(3, 3),
                                 QPoint(start.center().x(), start.top() + 20)})
-            QCOMPARE(picture.pixelColor(at), QColor(0xC0, 0xFF, 0xC0));
+            QCOMPARE(picture.pixelColor(at), titleButton);
     }
 };
 

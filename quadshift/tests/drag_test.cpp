@@ -130,7 +130,7 @@ private slots:
     void activationRepeatsTheLastStep()
     {
         Program program;
-        QTest::mouseClick(&program.form3.Check1, Qt::LeftButton, {}, QPoint(8, 16));
+        QTest::mouseClick(&program.form3.row(0).box, Qt::LeftButton, {}, QPoint(8, 16));
         press(program.form3.Command1);
         Form1& form = program.form1;
         QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(400, 300));
@@ -150,7 +150,7 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         for (const char* window : {"Form1", "Form2", "Form4"})
-            for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+            for (const char* label : {"Label1", "Label2", "Label2^", "Label4", "Label4^"})
                 QTest::addRow("%s.%s", window, label) << QString("%1.%2").arg(window, label);
     }
     void aPressOnALabelStartsNoDrag()

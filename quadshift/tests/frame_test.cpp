@@ -2,12 +2,14 @@
 // The frame of a graph window: the grid, the axes and the scale numbers at their places.
 #include "application.h"
 #include "drawing_testing.h"
+#include "lesson_values.h"
 
 #include <QFontMetricsF>
 #include <QSignalSpy>
 #include <cmath>
 
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 
 class FrameTest : public QObject {
     Q_OBJECT
@@ -19,8 +21,8 @@ private slots:
         QTest::addColumn<QString>("edge");
         QTest::addColumn<double>("bound");
         // Laid out, the view runs from -12 to 12 across; at 600 × 400 also from -8 to 8 up.
-        QTest::newRow("right, laid out") << QSize(749, 506) << "xMax" << 12.0;
-        QTest::newRow("left, laid out") << QSize(749, 506) << "xMin" << -12.0;
+        QTest::newRow("right, laid out") << QSize(749, 506) << "xMax" << openingXMax;
+        QTest::newRow("left, laid out") << QSize(749, 506) << "xMin" << openingXMin;
         QTest::newRow("top") << QSize(600, 400) << "yMax" << 8.0;
         QTest::newRow("bottom") << QSize(600, 400) << "yMin" << -8.0;
     }
@@ -70,7 +72,6 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<QPoint>("drag");
         QTest::addColumn<int>("visible");
-        const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
         // Laid out, the view reaches only to y = ±8.1: the y axis's 10 and -10 lie beyond it.
         QTest::newRow("Form1 as laid out") << 1 << gothic << 506 << QPoint() << 7;
         QTest::newRow("Form1, dragged") << 1 << gothic << 760 << QPoint(37, -23) << 9;

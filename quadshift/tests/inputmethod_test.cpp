@@ -2,18 +2,20 @@
 // Typing into a graph window's box as a pupil types, through ibus with Mozc in hiragana
 // mode (run by testing/inputmethod/run-with-mozc), and what the window then draws.
 #include "keys_testing.h"
+#include "lesson_values.h"
 #include "typing.h"
 
 #include <QApplication>
 
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 
 namespace {
 
 // The first graph window, opened from the title window as a pupil opens it.
 Form1& openFirstGraphWindow(Program& program)
 {
-    QTest::mouseClick(&program.form3.Check1, Qt::LeftButton, {}, QPoint(8, 16));
+    QTest::mouseClick(&program.form3.row(0).box, Qt::LeftButton, {}, QPoint(8, 16));
     program.form3.Command1.click();
     return program.form1;
 }
@@ -89,7 +91,7 @@ private slots:
               qPrintable(typing::codePoints(log.committed)), qPrintable(box.text()));
         QCOMPARE(log.committed, composed);
         // The one Return both committed and drew.
-        QTRY_VERIFY_WITH_TIMEOUT(graphColor(form, 1.5, 2.25 + b) == QColor(Qt::red), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(graphColor(form, 1.5, 2.25 + b) == comparedCurve, 5000);
         verifyDrawnFor(program, "Form1.Text1", b);
         verifyNotDrawnFor(program, "Form1.Text1", 0);
     }

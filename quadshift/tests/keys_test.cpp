@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "keys_testing.h"
+#include "lesson_values.h"
 #include "numbertext.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QSignalSpy>
 
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 
 class KeysTest : public QObject {
     Q_OBJECT
@@ -74,16 +76,16 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("expected");
         const int none = Qt::NoModifier;
-        QTest::newRow("Up") << "Form1.Text1" << QList<int>{Qt::Key_Up} << none << "0.5";
-        QTest::newRow("Down") << "Form1.Text1" << QList<int>{Qt::Key_Down} << none << "-0.5";
-        QTest::newRow("Page Up") << "Form2.Text1" << QList<int>{Qt::Key_PageUp} << none << "0.5";
-        QTest::newRow("Page Down") << "Form2.Text1" << QList<int>{Qt::Key_PageDown} << none << "-0.5";
+        QTest::newRow("Up") << "Form1.Text1" << QList<int>{Qt::Key_Up} << none << oneStepUp;
+        QTest::newRow("Down") << "Form1.Text1" << QList<int>{Qt::Key_Down} << none << oneStepDown;
+        QTest::newRow("Page Up") << "Form2.Text1" << QList<int>{Qt::Key_PageUp} << none << oneStepUp;
+        QTest::newRow("Page Down") << "Form2.Text1" << QList<int>{Qt::Key_PageDown} << none << oneStepDown;
         QTest::newRow("up, up, down") << "Form4.Text1" << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Down} << none
                                       << "0.5";
         QTest::newRow("q of Form4") << "Form4.Text4" << QList<int>{Qt::Key_Down, Qt::Key_PageDown} << none << "-1";
-        QTest::newRow("keypad Up") << "Form1.Text1" << QList<int>{Qt::Key_Up} << int(Qt::KeypadModifier) << "0.5";
+        QTest::newRow("keypad Up") << "Form1.Text1" << QList<int>{Qt::Key_Up} << int(Qt::KeypadModifier) << oneStepUp;
         QTest::newRow("keypad Page Down")
-            << "Form2.Text1" << QList<int>{Qt::Key_PageDown} << int(Qt::KeypadModifier) << "-0.5";
+            << "Form2.Text1" << QList<int>{Qt::Key_PageDown} << int(Qt::KeypadModifier) << oneStepDown;
         QTest::newRow("Alt+Up is not the box's")
             << "Form1.Text1" << QList<int>{Qt::Key_Up} << int(Qt::AltModifier) << "0";
         QTest::newRow("other keys do not step")
@@ -115,15 +117,15 @@ private slots:
         QTest::addColumn<int>("delta");
         QTest::addColumn<QString>("expected");
         QTest::newRow("away over the box") << "Form1.Text1"
-                                           << "box" << 120 << "0.5";
+                                           << "box" << 120 << oneStepUp;
         QTest::newRow("towards over the box") << "Form2.Text1"
-                                              << "box" << -120 << "-0.5";
+                                              << "box" << -120 << oneStepDown;
         QTest::newRow("over ▲") << "Form4.Text1"
-                                << "up" << 120 << "0.5";
+                                << "up" << 120 << oneStepUp;
         QTest::newRow("towards over ▲") << "Form4.Text4"
-                                        << "up" << -120 << "-0.5";
+                                        << "up" << -120 << oneStepDown;
         QTest::newRow("over ▼") << "Form1.Text1"
-                                << "down" << 120 << "0.5";
+                                << "down" << 120 << oneStepUp;
         QTest::newRow("two notches in one turn") << "Form2.Text1"
                                                  << "box" << 240 << "1";
         QTest::newRow("part of a notch") << "Form1.Text1"
@@ -294,7 +296,7 @@ private slots:
         QTest::keyClick(&form.Command6, Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), &form.Command5);
         QTest::keyClick(&form.Command5, Qt::Key_Space); // the keyboard presses a stepper button still
-        QCOMPARE(form.Text4.text(), QString("-0.5"));
+        QCOMPARE(form.Text4.text(), oneStepDown);
     }
 
     void aSteppedLongValueShowsItsStartSelected()
@@ -375,7 +377,7 @@ private slots:
         QCOMPARE(program.form1.Text1.text(), QString("0"));
         QVERIFY(QTest::qWaitFor([&] { return clicks.size() >= 3; }, 5000));
         QTest::mouseRelease(&up, Qt::LeftButton);
-        const double value = 0.5 * double(clicks.size()); // the release is a click too
+        const double value = step * double(clicks.size()); // the release is a click too
         QCOMPARE(program.form1.Text1.text(), QString::number(value));
         verifyDrawnFor(program, "Form1.Text1", value);
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "lesson_values.h"
 #include "named.h"
 #include "pixels.h"
 
@@ -6,6 +7,7 @@
 #include <QApplication>
 
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 
 namespace {
 
@@ -60,59 +62,56 @@ private slots:
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("shown");
-        const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
-        const QString mincho = QStringLiteral("ＭＳ Ｐ明朝");
-        const QString gyosho = QStringLiteral("HG行書体");
         auto row = [](const QString& control, QRect twips, const QString& text, const forms::FontSpec& font,
                       bool shown = true) {
             QTest::newRow(qPrintable(control))
                 << control << twips << text << font.family << font.points << font.bold << shown;
         };
         for (const QString form : {"Form1", "Form2", "Form4"}) {
-            row(form + ".Label1", {120, 120, 3255, 495}, "グラフの比較", {gothic, 27.75, true});
-            row(form + ".Command7", {120, 720, 3255, 375}, "タイトルに戻る", {gothic, 12});
+            row(form + ".Label1", {120, 120, 3255, 495}, heading, {gothic, 27.75, true});
+            row(form + ".Command7", {120, 720, 3255, 375}, backToTitle, {gothic, 12});
         }
         row("Form1.Label2", {120, 1200, 1095, 735}, "y=x", {gyosho, 36});
-        row("Form1.Label3", {1200, 1200, 375, 375}, "2", {gyosho, 15.75});
-        row("Form1.Check1", {120, 1920, 2295, 495}, "グラフをかく", {gothic, 15.75}, false);
+        row("Form1.Label2^", {1200, 1200, 375, 375}, "2", {gyosho, 15.75});
+        row("Form1.Check1", {120, 1920, 2295, 495}, graphSwitch, {gothic, 15.75}, false);
         row("Form1.Command1", {1560, 2160, 975, 375}, "▲", {gothic, 14.25});
         row("Form1.Label4", {120, 2520, 3015, 735}, "y=x+", {gyosho, 36});
-        row("Form1.Label5", {1080, 2520, 375, 375}, "2", {gyosho, 15.75});
+        row("Form1.Label4^", {1080, 2520, 375, 375}, "2", {gyosho, 15.75});
         row("Form1.Text1", {1560, 2520, 975, 645}, "0", {mincho, 26.25});
         row("Form1.Command2", {1560, 3120, 975, 375}, "▼", {gothic, 14.25});
-        row("Form1.Check2", {120, 3600, 2295, 495}, "グラフをかく", {gothic, 15.75}, false);
+        row("Form1.Check2", {120, 3600, 2295, 495}, graphSwitch, {gothic, 15.75}, false);
         row("Form2.Label2", {120, 1200, 1215, 735}, "y=x", {gyosho, 36});
-        row("Form2.Label3", {1200, 1200, 375, 375}, "2", {gyosho, 15.75});
-        row("Form2.Check1", {480, 1800, 2415, 495}, "グラフをかく", {gothic, 15.75}, false);
+        row("Form2.Label2^", {1200, 1200, 375, 375}, "2", {gyosho, 15.75});
+        row("Form2.Check1", {480, 1800, 2415, 495}, graphSwitch, {gothic, 15.75}, false);
         row("Form2.Command1", {2040, 2040, 975, 375}, "▲", {gothic, 14.25});
-        row("Form2.Label5", {3120, 2160, 375, 375}, "2", {gyosho, 15.75});
+        row("Form2.Label4^", {3120, 2160, 375, 375}, "2", {gyosho, 15.75});
         row("Form2.Label4", {120, 2400, 3255, 735}, "y=(x-   )", {gyosho, 36});
         row("Form2.Text1", {2040, 2400, 975, 645}, "0", {mincho, 26.25});
         row("Form2.Command2", {2040, 3000, 975, 375}, "▼", {gothic, 14.25});
-        row("Form2.Check2", {480, 3360, 2415, 495}, "グラフをかく", {gothic, 15.75}, false);
+        row("Form2.Check2", {480, 3360, 2415, 495}, graphSwitch, {gothic, 15.75}, false);
         row("Form4.Label2", {120, 1200, 975, 615}, "y=x", {gyosho, 27.75});
-        row("Form4.Label3", {960, 1200, 375, 375}, "2", {gyosho, 15.75});
-        row("Form4.Check1", {120, 1800, 2415, 495}, "グラフをかく", {gothic, 15.75}, false);
+        row("Form4.Label2^", {960, 1200, 375, 375}, "2", {gyosho, 15.75});
+        row("Form4.Check1", {120, 1800, 2415, 495}, graphSwitch, {gothic, 15.75}, false);
         row("Form4.Command1", {1680, 2040, 975, 375}, "▲", {gothic, 14.25});
         row("Form4.Command6", {3360, 2040, 975, 375}, "▲", {gothic, 14.25});
-        row("Form4.Label5", {2880, 2160, 375, 375}, "2", {gyosho, 15.75});
+        row("Form4.Label4^", {2880, 2160, 375, 375}, "2", {gyosho, 15.75});
         row("Form4.Label4", {120, 2400, 3735, 735}, "y=(x-    )+", {gyosho, 27.75});
         row("Form4.Text1", {1680, 2400, 975, 645}, "0", {mincho, 27.75});
         row("Form4.Text4", {3360, 2400, 975, 645}, "0", {mincho, 27.75});
         row("Form4.Command2", {1680, 3000, 975, 375}, "▼", {gothic, 14.25});
         row("Form4.Command5", {3360, 3000, 975, 375}, "▼", {gothic, 14.25});
-        row("Form4.Check2", {120, 3600, 2415, 495}, "グラフをかく", {gothic, 15.75}, false);
+        row("Form4.Check2", {120, 3600, 2415, 495}, graphSwitch, {gothic, 15.75}, false);
         row("Form3.Label2", {960, 1080, 1455, 1095}, "y=x", {mincho, 48});
-        row("Form3.Label3", {2280, 1200, 375, 375}, "2", {mincho, 15.75});
-        row("Form3.Label1", {2520, 1440, 3735, 495}, "と何を比較しますか", {mincho, 21.75});
+        row("Form3.Label2^", {2280, 1200, 375, 375}, "2", {mincho, 15.75});
+        row("Form3.Label1", {2520, 1440, 3735, 495}, question, {mincho, 21.75});
         row("Form3.Check1", {1200, 2640, 495, 495}, "", {mincho, 21.75});
         row("Form3.Label5", {1680, 2640, 3615, 495}, "y=x +3 と比較する", {mincho, 21.75});
-        row("Form3.Label4", {2280, 2520, 375, 375}, "2", {mincho, 15.75});
+        row("Form3.Label5^", {2280, 2520, 375, 375}, "2", {mincho, 15.75});
         row("Form3.Check2", {1200, 3600, 495, 495}, "", {mincho, 21.75});
         row("Form3.Label6", {1680, 3600, 3735, 495}, "y=(x-2) と比較する", {mincho, 21.75});
-        row("Form3.Label7", {3000, 3360, 375, 375}, "2", {mincho, 15.75});
-        row("Form3.Command1", {5520, 2640, 2055, 1575}, "スタート", {gothic, 15.75});
-        row("Form3.Command2", {5520, 4440, 2055, 495}, "発展", {mincho, 15.75}, false);
+        row("Form3.Label6^", {3000, 3360, 375, 375}, "2", {mincho, 15.75});
+        row("Form3.Command1", {5520, 2640, 2055, 1575}, start, {gothic, 15.75});
+        row("Form3.Command2", {5520, 4440, 2055, 495}, advanced, {mincho, 15.75}, false);
     }
     void controls()
     {
@@ -140,26 +139,17 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("heading") << "Form1.Label1"
-                                 << "グラフの比較";
-        QTest::newRow("back button") << "Form2.Command7"
-                                     << "タイトルに戻る";
-        QTest::newRow("base formula") << "Form1.Label2"
-                                      << "y イコール x の2乗";
-        QTest::newRow("compared formula, Form1") << "Form1.Label4"
-                                                 << "y イコール x の2乗 プラス b";
-        QTest::newRow("compared formula, Form4") << "Form4.Label4"
-                                                 << "y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q";
-        QTest::newRow("stepper button") << "Form4.Command6"
-                                        << "q を 0.5 増やす";
+        QTest::newRow("heading") << "Form1.Label1" << heading;
+        QTest::newRow("back button") << "Form2.Command7" << backToTitle;
+        QTest::newRow("base formula") << "Form1.Label2" << baseFormula;
+        QTest::newRow("compared formula, Form1") << "Form1.Label4" << form1Formula;
+        QTest::newRow("compared formula, Form4") << "Form4.Label4" << form4Formula;
+        QTest::newRow("stepper button") << "Form4.Command6" << stepUpButton("q");
         QTest::newRow("stepper box") << "Form4.Text4"
                                      << "q";
-        QTest::newRow("first row box") << "Form3.Check1"
-                                       << "y イコール x の2乗 プラス 3 と比較する";
-        QTest::newRow("second row") << "Form3.Label6"
-                                    << "y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する";
-        QTest::newRow("start") << "Form3.Command1"
-                               << "スタート";
+        QTest::newRow("first row box") << "Form3.Check1" << firstRow;
+        QTest::newRow("second row") << "Form3.Label6" << secondRow;
+        QTest::newRow("start") << "Form3.Command1" << start;
     }
     void accessibleNames()
     {
@@ -210,8 +200,8 @@ private slots:
             QCOMPARE(box->Value(), 1);
             QVERIFY(box->isHidden());
         }
-        QCOMPARE(graphColor(form, base.x(), base.y()), QColor(Qt::black));
-        QCOMPARE(graphColor(form, compared.x(), compared.y()), QColor(Qt::red));
+        QCOMPARE(graphColor(form, base.x(), base.y()), baseCurve);
+        QCOMPARE(graphColor(form, compared.x(), compared.y()), comparedCurve);
     }
 
     void headingIsWhiteOnBlack()
@@ -246,8 +236,10 @@ private slots:
         program.form4.ShowWindow();
         // Where a box and an exponent label overlap the box is on top; the exponent is over its formula.
         QCOMPARE(program.form4.childAt(program.form4.Text1.geometry().center()), &program.form4.Text1);
-        QCOMPARE(program.form4.childAt(program.form4.Label5.geometry().center()), &program.form4.Label5);
-        QCOMPARE(program.form1.childAt(program.form1.Label5.geometry().center()), &program.form1.Label5);
+        QCOMPARE(program.form4.childAt(program.form4.Label4.exponent().geometry().center()),
+                 &program.form4.Label4.exponent());
+        QCOMPARE(program.form1.childAt(program.form1.Label4.exponent().geometry().center()),
+                 &program.form1.Label4.exponent());
     }
 
     void focusOrder_data()
@@ -267,7 +259,7 @@ private slots:
         QFETCH(QStringList, order);
         Program program;
         if (window == "Form3+") {
-            press(program.form3.Label5);
+            press(program.form3.row(0).label);
             press(program.form3.Command1);
             program.form1.HideWindow();
             program.form3.ShowWindow();

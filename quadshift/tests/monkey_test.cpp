@@ -63,8 +63,8 @@ private slots:
     {
         QFETCH(unsigned, seed);
         Program program;
-        GraphWindow* graphs[] = {&program.form1, &program.form2, &program.form4};
-        forms::Form* all[] = {&program.form1, &program.form2, &program.form3, &program.form4};
+        const std::vector<forms::Form*> all = program.windows.all();
+        Form3& title = program.form3;
         std::mt19937 afterwards = monkey::runSteps(seed, 3000, [&](std::mt19937& random, const QString& where) {
             QList<forms::Form*> visible;
             for (forms::Form* form : all) {
@@ -83,9 +83,8 @@ private slots:
                         controls << child;
                 }
                 QWidget* control = controls[int(random() % controls.size())];
-                choiceClicked = form == &program.form3
-                                && (control == &program.form3.Check1 || control == &program.form3.Check2
-                                    || control == &program.form3.Label5 || control == &program.form3.Label6);
+                for (int row = 0; row < title.rowCount(); ++row)
+                    choiceClicked |= control == &title.row(row).box || control == &title.row(row).label;
                 QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, control->height() / 2));
                 break;
             }
@@ -125,16 +124,22 @@ private slots:
                                     std::array{Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Up}[random() % 4]);
                 break;
             }
-            for (GraphWindow* graph : graphs)
-                QVERIFY2(!graph->isLoaded() || viewIsFinite(graph->view()), qPrintable(where + ": view not finite"));
-            if (choiceClicked)
-                QVERIFY2(program.form3.Check1.Value() + program.form3.Check2.Value() == 1,
-                         qPrintable(where + ": not exactly one row chosen"));
+            for (forms::Form* form : all) {
+                const auto* graph = qobject_cast<GraphWindow*>(form);
+                QVERIFY2(!graph || !graph->isLoaded() || viewIsFinite(graph->view()),
+                         qPrintable(where + ": view not finite"));
+            }
+            if (choiceClicked) {
+                int chosen = 0;
+                for (int row = 0; row < title.rowCount(); ++row)
+                    chosen += title.row(row).box.Value();
+                QVERIFY2(chosen == 1, qPrintable(where + ": not exactly one row chosen"));
+            }
         });
         if (QTest::currentTestFailed())
             return;
         // And the lesson ends by closing some window.
-        forms::Form* closing = all[afterwards() % 4];
+        forms::Form* closing = all[afterwards() % all.size()];
         closing->ShowWindow();
         closing->close();
         for (forms::Form* form : all)

@@ -10,8 +10,7 @@ namespace quadshift {
 // One of the program's four windows, by its name ("Form3").
 inline forms::Form* windowNamed(Program& program, const QString& name)
 {
-    for (forms::Form* form :
-         std::initializer_list<forms::Form*>{&program.form1, &program.form2, &program.form3, &program.form4}) {
+    for (forms::Form* form : program.windows.all()) {
         if (form->objectName() == name)
             return form;
     }
@@ -23,7 +22,7 @@ inline forms::Form* windowNamed(Program& program, const QString& name)
 inline QString visibleWindows(Program& p)
 {
     QString visible;
-    for (forms::Form* form : std::initializer_list<forms::Form*>{&p.form1, &p.form2, &p.form3, &p.form4}) {
+    for (forms::Form* form : p.windows.all()) {
         if (form->isVisible())
             visible += form->objectName().back();
     }

@@ -1,38 +1,39 @@
 // SPDX-License-Identifier: MIT
+#include "lesson_values.h"
 #include "named.h"
 #include "pixels.h"
 #include "quadshift_program.h"
-#include "test_colours.h"
 
 #include <QApplication>
 #include <algorithm>
 
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 
 namespace {
 
 // Runs one step of a click sequence on the real controls.
 void act(Windows& w, const QString& step)
 {
-    Form3& title = w.form3();
+    Form3& title = w.window<Form3>();
     if (step == "check1")
-        QTest::mouseClick(&title.Check1, Qt::LeftButton, {}, QPoint(8, title.Check1.height() / 2));
+        QTest::mouseClick(&title.row(0).box, Qt::LeftButton, {}, QPoint(8, title.row(0).box.height() / 2));
     else if (step == "check2")
-        QTest::mouseClick(&title.Check2, Qt::LeftButton, {}, QPoint(8, title.Check2.height() / 2));
+        QTest::mouseClick(&title.row(1).box, Qt::LeftButton, {}, QPoint(8, title.row(1).box.height() / 2));
     else if (step == "label5")
-        press(title.Label5);
+        press(title.row(0).label);
     else if (step == "label6")
-        press(title.Label6);
+        press(title.row(1).label);
     else if (step == "start")
         press(title.Command1);
     else if (step == "develop")
         press(title.Command2);
     else if (step == "back1")
-        press(w.form1().Command7);
+        press(w.window<Form1>().Command7);
     else if (step == "back2")
-        press(w.form2().Command7);
+        press(w.window<Form2>().Command7);
     else if (step == "back4")
-        press(w.form4().Command7);
+        press(w.window<Form4>().Command7);
     else
         QFAIL(qPrintable("unknown step " + step));
 }
@@ -64,8 +65,6 @@ QString shownWindows()
     return shown;
 }
 
-using testColours::green;
-
 } // namespace
 
 class NavigationTest : public QObject {
@@ -79,8 +78,8 @@ private slots:
         QVERIFY(program.form1.isLoaded());
         QVERIFY(!program.form2.isLoaded());
         QVERIFY(program.form3.Command2.isHidden());
-        QCOMPARE(program.form3.Check1.Value(), 0);
-        QCOMPARE(program.form3.Check2.Value(), 0);
+        QCOMPARE(program.form3.row(0).box.Value(), 0);
+        QCOMPARE(program.form3.row(1).box.Value(), 0);
     }
 
     void clickSequences_data()
@@ -127,7 +126,7 @@ private slots:
         for (const QString& step : steps) {
             const QString action = step.section(' ', 0, 0);
             act(windows, action);
-            const QString shown = shownWindows() + (windows.form3().Command2.isHidden() ? "" : "+");
+            const QString shown = shownWindows() + (windows.window<Form3>().Command2.isHidden() ? "" : "+");
             QVERIFY2(shown == step.section(' ', 1), qPrintable(QString("after %1: %2").arg(action, shown)));
         }
     }
@@ -136,7 +135,7 @@ private slots:
     {
         forms::Application application;
         Windows windows(application);
-        windows.form3().close();
+        windows.window<Form3>().close();
         QVERIFY(application.ended());
         QCOMPARE(madeWindows(), QString("3"));
     }
@@ -161,16 +160,16 @@ private slots:
         for (const QString& step : steps)
             act(program, step);
         Form3& title = program.form3;
-        QCOMPARE(title.Check1.Value(), chosen == 1 ? 1 : 0);
-        QCOMPARE(title.Check2.Value(), chosen == 2 ? 1 : 0);
+        QCOMPARE(title.row(0).box.Value(), chosen == 1 ? 1 : 0);
+        QCOMPARE(title.row(1).box.Value(), chosen == 2 ? 1 : 0);
         const QImage picture = title.grab().toImage();
         auto rowColor = [&](const QWidget& label) {
             return picture.pixelColor(label.geometry().topRight() + QPoint(-3, 3));
         };
-        QCOMPARE(rowColor(title.Label5), chosen == 1 ? green : QColor(Qt::white));
-        QCOMPARE(rowColor(title.Label6), chosen == 2 ? green : QColor(Qt::white));
-        QCOMPARE(picture.pixelColor(title.Check1.geometry().bottomRight() - QPoint(2, 2)),
-                 chosen == 1 ? green : QColor(Qt::white));
+        QCOMPARE(rowColor(title.row(0).label), chosen == 1 ? chosenRow : paper);
+        QCOMPARE(rowColor(title.row(1).label), chosen == 2 ? chosenRow : paper);
+        QCOMPARE(picture.pixelColor(title.row(0).box.geometry().bottomRight() - QPoint(2, 2)),
+                 chosen == 1 ? chosenRow : paper);
     }
 
     void windowsKeepTheirValues()
@@ -182,7 +181,7 @@ private slots:
         act(program, "back1");
         act(program, "start");
         QCOMPARE(program.form1.Text1.text(), QString("4"));
-        QCOMPARE(program.form1.view().xMin, -12.0);
+        QCOMPARE(program.form1.view().xMin, openingXMin);
     }
 
     void closingTheTitleEndsTheProgram()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
+#include "lesson_values.h"
 #include "picture_copy.h"
 #include "quadshift_program.h"
 #include "screens.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 
 namespace {
 
@@ -26,7 +28,7 @@ forms::Form& open(Program& program, const QString& name)
     const bool first = name == "Form1";
     GraphWindow* graph = first ? static_cast<GraphWindow*>(&program.form1) : &program.form2;
     screens::moveOnto(*graph, screens::board);
-    (first ? program.form3.Check1 : program.form3.Check2).click();
+    (first ? program.form3.row(0).box : program.form3.row(1).box).click();
     program.form3.Command1.click();
     graph->findChild<forms::CommandButton*>("Command1")->click(); // b = 0.5
     return *graph;
@@ -121,10 +123,10 @@ private slots:
         form1.Text1.selectAll();
         QApplication::setActiveWindow(&form1);
         QTest::keyClick(&form1.Text1, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), "0.5");
+        QCOMPARE(QGuiApplication::clipboard()->text(), oneStepUp);
         QVERIFY(!picturecopy::copiedByKey(form1.Text1).isNull());
-        QCOMPARE(form1.Text1.text(), "0.5");
-        QCOMPARE(form1.Text1.selectedText(), "0.5");
+        QCOMPARE(form1.Text1.text(), oneStepUp);
+        QCOMPARE(form1.Text1.selectedText(), oneStepUp);
     }
 };
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "lesson_values.h"
 #include "pixels.h"
 #include "quadshift_program.h"
 
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 
 namespace {
 
@@ -38,16 +40,13 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("up from 0") << "Form1.Text1"
                                    << "0"
-                                   << "+"
-                                   << "0.5";
+                                   << "+" << oneStepUp;
         QTest::newRow("down from 0") << "Form1.Text1"
                                      << "0"
-                                     << "-"
-                                     << "-0.5";
+                                     << "-" << oneStepDown;
         QTest::newRow("text") << "Form1.Text1"
                               << "abc"
-                              << "+"
-                              << "0.5";
+                              << "+" << oneStepUp;
         QTest::newRow("leading number") << "Form1.Text1"
                                         << "3x"
                                         << "+"
@@ -200,7 +199,7 @@ private slots:
         press(program.form4.Command6);
         QCOMPARE(program.form4.view().xMin, dragged.xMin);
         QCOMPARE(program.form4.view().yMax, dragged.yMax);
-        QCOMPARE(graphColor(program.form4, 1.5, 2.75), QColor(Qt::red));
+        QCOMPARE(graphColor(program.form4, 1.5, 2.75), comparedCurve);
     }
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "lesson_values.h"
 #include "view.h"
 
 #include <QTest>
@@ -6,6 +7,7 @@
 #include <cmath>
 
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 
 class ViewTest : public QObject {
     Q_OBJECT
@@ -16,9 +18,9 @@ private slots:
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("ySpan");
-        QTest::newRow("laid out") << 11235.0 << 7590.0 << 7590 * 24.0 / 11235;
-        QTest::newRow("square") << 500.0 << 500.0 << 24.0;
-        QTest::newRow("taller than wide") << 300.0 << 600.0 << 48.0;
+        QTest::newRow("laid out") << 11235.0 << 7590.0 << 7590 * (openingXMax - openingXMin) / 11235;
+        QTest::newRow("square") << 500.0 << 500.0 << openingXMax - openingXMin;
+        QTest::newRow("taller than wide") << 300.0 << 600.0 << 2 * (openingXMax - openingXMin);
     }
     void openedViewFollowsTheClientArea()
     {
@@ -26,8 +28,8 @@ private slots:
         QFETCH(double, height);
         QFETCH(double, ySpan);
         const View view = openedView(width, height);
-        QCOMPARE(view.xMin, -12.0);
-        QCOMPARE(view.xMax, 12.0);
+        QCOMPARE(view.xMin, openingXMin);
+        QCOMPARE(view.xMax, openingXMax);
         QCOMPARE(view.ySpan, ySpan);
         QCOMPARE(view.yMin, -ySpan / 2);
         QCOMPARE(view.yMax, ySpan / 2);
@@ -55,8 +57,8 @@ private slots:
         view.yMax += 3;
         const View before = view;
         refitView(view, width, height);
-        QCOMPARE(view.xMin, -13.0);
-        QCOMPARE(view.xMax, 11.0);
+        QCOMPARE(view.xMin, openingXMin - 1);
+        QCOMPARE(view.xMax, openingXMax - 1);
         QCOMPARE(view.ySpan, ySpan);
         if (width > 0 && height > 0) {
             QCOMPARE(view.yMin, -ySpan / 2);
@@ -74,8 +76,8 @@ private slots:
         view.panY = -2;
         applyPan(view);
         applyPan(view);
-        QCOMPARE(view.xMin, -13.0);
-        QCOMPARE(view.xMax, 11.0);
+        QCOMPARE(view.xMin, openingXMin - 1);
+        QCOMPARE(view.xMax, openingXMax - 1);
         QCOMPARE(view.yMin, -8.0 + 4);
         QCOMPARE(view.yMax, 8.0 + 4);
     }
@@ -89,7 +91,7 @@ private slots:
         QTest::addColumn<double>("start");
         QTest::addColumn<double>("end");
         // The view runs from -12 to 12 across and up to yMax 8.
-        QTest::newRow("below the top at the edge") << 7.0 << 0.0 << 0.0 << true << -12.0 << 12.0;
+        QTest::newRow("below the top at the edge") << 7.0 << 0.0 << 0.0 << true << openingXMin << openingXMax;
         QTest::newRow("base parabola") << 144.0 << 0.0 << 0.0 << true << -std::sqrt(8.0) << std::sqrt(8.0);
         QTest::newRow("moved up") << 148.0 << 0.0 << 4.0 << true << -2.0 << 2.0;
         QTest::newRow("moved sideways") << 100.0 << 2.0 << 0.0 << true << 2 - std::sqrt(8.0) << 2 + std::sqrt(8.0);

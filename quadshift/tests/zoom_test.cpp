@@ -133,7 +133,7 @@ private slots:
     {
         Program program;
         screens::moveOnto(program.form1, screens::board);
-        program.form3.Check1.click();
+        program.form3.row(0).box.click();
         program.form3.Command1.click();
         Form1& form1 = program.form1;
         const View view = form1.view();
@@ -191,7 +191,7 @@ private slots:
         const QRect laptop = program.form3.screen()->availableGeometry();
         QCOMPARE(laptop.size(), screens::laptop.geometry.size());
         QTRY_VERIFY(laptop.contains(program.form3.frameGeometry()));
-        program.form3.Check1.click();
+        program.form3.row(0).box.click();
         program.form3.Command1.click();
         QTRY_VERIFY(laptop.contains(program.form1.frameGeometry()));
         QCOMPARE(program.application.zoom().percent(), 100);

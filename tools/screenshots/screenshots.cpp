@@ -44,13 +44,13 @@ void quadshiftWindows()
     quadshift::Form3& form3 = program.form3;
     quadshift::Form4& form4 = program.form4;
 
-    press(form3.Check1);
+    press(form3.row(0).box);
     press(form3.Command1);
     press(form1.Command1, 6); // b = 3
     save(form1, QStringLiteral("quadshift-form1"));
 
     press(form1.Command7);
-    press(form3.Check2);
+    press(form3.row(1).box);
     save(form3, QStringLiteral("quadshift-title")); // the advanced button shows after a first start
     press(form3.Command1);
     press(form2.Command1, 4); // b = 2
