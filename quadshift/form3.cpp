@@ -29,6 +29,7 @@ int rowTop(int index)
 std::vector<std::unique_ptr<Form3::Row>> makeRows(Form3* form, const std::vector<TitleRow>& rows)
 {
     std::vector<std::unique_ptr<Form3::Row>> made;
+    made.reserve(rows.size());
     for (const TitleRow& row : rows)
         made.push_back(std::make_unique<Form3::Row>(form, int(made.size()), row));
     return made;
