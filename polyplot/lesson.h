@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The lesson's quantities, each written once: the plane of x from −5 to 5 and y from −20
-// to 20, where its grid lies in window coordinates (y grows downward), the samples, the
-// window and the colours. The units, the origin and the sample step follow from them, so a
-// wider range is a change of `xRange` or `yRange` alone.
+// The lesson's quantities, each written once: the plane's x and y ranges, where its grid
+// lies in window coordinates (y grows downward), the samples, the window and the colours.
+// The units, the origin and the sample step follow from them, so another range is a change
+// of `xRange` or `yRange` alone.
 namespace polyplot::lesson {
 
 struct Range {
