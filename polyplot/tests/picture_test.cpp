@@ -61,6 +61,14 @@ private slots:
             {QPointF(gridRight + 20, wy(major)), background},
             {QPointF(wx(xMin + 1), gridTop - 10), background},
         };
+        // The axis letters alone, drawn by the screen's own symbol statement at their places.
+        Screen expected;
+        expected.show();
+        expected.PsWINDOW1(float(window.left()), float(window.top()), float(window.right()), float(window.bottom()));
+        for (const auto& [at, letter] : axisLetters)
+            expected.PsSYMBOL40(float(at.x()), float(at.y()), letter, 1, 1, curveIndex);
+        const QImage alone = expected.grab().toImage();
+        const auto underLetter = [&](QPointF point) { return alone.pixelColor(pixel(point)) != background; };
         for (const Point& point : points)
             QVERIFY2(colourAt(point.at) == point.colour, where(point.at));
         // Every line along its whole length: the horizontal ones seen, between the vertical
@@ -69,26 +77,21 @@ private slots:
         for (int y = int(yMax); y >= int(yMin); --y) {
             for (double x = between; x < xMax; x += 1) {
                 const QColor expected = y % majorLineEvery == 0 || x == 0 ? axesColour : gridColour;
-                QVERIFY2(colourAt(at(x, y)) == expected, where(at(x, y)));
+                QVERIFY2(colourAt(at(x, y)) == expected || underLetter(at(x, y)), where(at(x, y)));
             }
             QVERIFY2(colourAt({gridLeft - 3, wy(y)}) == background && colourAt({gridRight + 3, wy(y)}) == background,
                      qPrintable(QString("beyond the line at y %1").arg(y)));
         }
         for (int x = int(xMin); x <= int(xMax); ++x) {
             for (double y = yMax - 0.5; y > yMin; y -= 1)
-                QVERIFY2(colourAt(at(x, y)) == (x == 0 ? axesColour : gridColour), where(at(x, y)));
+                QVERIFY2(colourAt(at(x, y)) == (x == 0 ? axesColour : gridColour) || underLetter(at(x, y)),
+                         where(at(x, y)));
             QVERIFY2(colourAt({wx(x), gridTop - 3}) == background,
                      qPrintable(QString("above the line at x %1").arg(x)));
         }
 
         // The axis letters are those of the screen's own symbol statement at their places,
         // pixel for pixel where they are drawn in full.
-        Screen expected;
-        expected.show();
-        expected.PsWINDOW1(float(window.left()), float(window.top()), float(window.right()), float(window.bottom()));
-        for (const auto& [at, letter] : axisLetters)
-            expected.PsSYMBOL40(float(at.x()), float(at.y()), letter, 1, 1, curveIndex);
-        const QImage alone = expected.grab().toImage();
         for (const auto& [at, letter] : axisLetters) {
             const QRect box = QRect(pixel(at), QSize(20, 20)).adjusted(-4, -4, 4, 4);
             int full = 0;
@@ -144,11 +147,17 @@ private slots:
         QTest::newRow("key menu, 7") << 2
                                      << cells(0, menu.front().row, menuWidth, int(menu.size())).adjusted(0, 0, -2, 0)
                                      << textColour << 200;
-        QTest::newRow("horizontal line, 11") << 2 << stretch(xMin, major, 2, 2) << axesColour << 50;
-        QTest::newRow("horizontal line, 15") << 2 << stretch(xMin, major - 1, 2, 2) << gridColour << 50;
+        // Along a stretch of a horizontal line, whole rows of pixels in the colour itself: a
+        // line two at the default size, the x-axis band five.
+        const auto rows = [](const QRect& area, int rows) { return rows * area.width(); };
+        const QRect major11 = stretch(xMin, major, 2, 2);
+        const QRect minor15 = stretch(xMin, major - 1, 2, 2);
+        const QRect xAxis = stretch(xMin, 0, 4, 4);
+        QTest::newRow("horizontal line, 11") << 2 << major11 << axesColour << rows(major11, 2);
+        QTest::newRow("horizontal line, 15") << 2 << minor15 << gridColour << rows(minor15, 2);
         QTest::newRow("vertical line, 15") << 2 << around(at(xMin + 1, major - 0.5), 2, 2) << gridColour << 10;
         QTest::newRow("y-axis band, 11") << 2 << around(at(0, major - 0.5), 4, 2) << axesColour << 20;
-        QTest::newRow("x-axis band, 11") << 2 << stretch(xMin, 0, 4, 4) << axesColour << 100;
+        QTest::newRow("x-axis band, 11") << 2 << xAxis << axesColour << rows(xAxis, 5);
         const Letter& y = axisLetters[0];
         const Letter& x = axisLetters[2];
         QTest::newRow("letter Ｙ, 13") << 2 << windowArea(y.at - QPointF(2, 2), y.at + QPointF(14, 14)) << curveColour
@@ -201,9 +210,12 @@ private slots:
                                               at(xMin, 2 * xMin + 1) + QPointF(-8, 4),
                                               at(xMax, 2 * xMax + 1) + QPointF(8, -4)}
                                     << samples;
-        QTest::newRow("y = x³ - 9x")
-            << "0,1,0,-9,0" << Points{at(-3, 0), at(0, 0), at(3, 0)}
-            << Points{{wx(xMin), window.bottom() - 5}, {wx(xMax), window.top() + 5}, at(0, 5), at(-3.25, 0)} << -1;
+        QTest::newRow("y = x³ - 9x") << "0,1,0,-9,0" << Points{at(-3, 0), at(0, 0), at(3, 0)}
+                                     << Points{{wx(xMin), window.bottom() - 5},
+                                               {wx(xMax), window.top() + 5},
+                                               at(0, 5),
+                                               at(-3, 0) - QPointF(10, 0)}
+                                     << -1;
         QTest::newRow("y = 0") << "0,0,0,0,0" << Points{at(xMin, 0), at(-2.5, 0), at(0, 0), at(xMax, 0)}
                                << Points{at(0, 1), at(0, -1), at(xMin, 0) - left} << samples;
         QTest::newRow("constant on the top edge")
