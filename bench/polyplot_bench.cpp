@@ -2,6 +2,7 @@
 // Speed of the polynomial plotter: plotting a curve, redrawing the grid, a zoom step, a
 // resize and a picture copy with many curves drawn, a key reaching the screen, and the
 // processor time the program takes and how often it wakes while it waits in the key menu.
+#include "lesson.h"
 #include "program.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 
 namespace {
 
+namespace lesson = polyplot::lesson;
 using screen::Clear;
 
 // The program's screen after the introduction: window coordinates set and the grid drawn.
@@ -28,7 +30,7 @@ struct GridScreen {
     GridScreen()
     {
         screen.show();
-        screen.PsWINDOW1(50, -50, 550, 400);
+        screen.PsWINDOW1(lesson::windowLeft, lesson::windowTop, lesson::windowRight, lesson::windowBottom);
         screen.PsCLS(Clear::All);
         program.GRID();
         screen.repaint();
@@ -38,7 +40,7 @@ struct GridScreen {
 void PlotCurve(benchmark::State& state)
 {
     GridScreen grid;
-    grid.program.MM = 40;
+    grid.program.MM = lesson::xUnit;
     grid.program.B = 1; // y = x³ - 9x
     grid.program.D = -9;
     for (auto _ : state) {
@@ -78,7 +80,7 @@ double residentMebibytes()
 struct CurvesScreen : GridScreen {
     explicit CurvesScreen(benchmark::State& state)
     {
-        program.MM = 40;
+        program.MM = lesson::xUnit;
         const auto curves = state.range(0);
         for (int curve = 0; curve < curves; ++curve) {
             program.C = float(curve % 5 - 2) / 4;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "curvetext.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cmath>
 
@@ -20,12 +21,15 @@ QString curveText(float a, float b, float c, float d, float e)
         else
             terms += coefficient < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
         const double size = std::fabs(double(coefficient));
-        if (size != 1 || power == 0)
-            terms += QString::number(size, 'g', 7);
-        if (power >= 1)
-            terms += u'x';
-        if (power >= 2)
-            terms += QStringLiteral(" の%1乗").arg(power);
+        const QString factor = size != 1 || power == 0 ? QString::number(size, 'g', 7) : QString();
+        if (power == 0)
+            terms += factor;
+        else if (power == 1)
+            terms += factor + u'x';
+        else
+            //: A term: its factor (none for 1), then x to the power %2.
+            terms +=
+                QCoreApplication::translate("polyplot::curveText", "%1x の%2乗").arg(factor, QString::number(power));
     }
     return QStringLiteral("y = ") + (terms.isEmpty() ? QStringLiteral("0") : terms);
 }

@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
     windowing::useDesktopLanguage(QStringLiteral("polyplot"));
     QApplication::setWindowIcon(windowing::programIcon(QStringLiteral("polyplot")));
     screen::Screen screen;
-    screen.setWindowTitle(QStringLiteral("多項式のグラフ"));
+    screen.setWindowTitle(QCoreApplication::translate("main", "多項式のグラフ"));
     screen.showFitted();
     const int status = polyplot::Program(screen).run();
     windowing::awaitHeldKeys();

@@ -2,7 +2,7 @@
 #include "program.h"
 
 #include "curvetext.h"
-#include "plane.h"
+#include "lesson.h"
 #include "screenaccessibility.h"
 
 #include <cmath>
@@ -17,25 +17,27 @@ Program::Program(screen::Screen& screen) : screen_(screen) {}
 int Program::run()
 {
     try {
-        screen_.PsCOLOR(7, 0, 7, 0);
+        // The border and the fourth value, which the screen ignores, repeat the two colours.
+        screen_.PsCOLOR(lesson::colour::text, lesson::colour::background, lesson::colour::text,
+                        lesson::colour::background);
         screen_.PbCheckTrapMsg();
         screen_.PsCLS(Clear::All);
         screen_.PbCheckTrapMsg();
-        screen_.PsWINDOW1(plane::windowLeft, plane::windowTop, plane::windowRight, plane::windowBottom);
+        screen_.PsWINDOW1(lesson::windowLeft, lesson::windowTop, lesson::windowRight, lesson::windowBottom);
         screen_.PbCheckTrapMsg();
         INTRO();
         screen_.PsCLS(Clear::All);
         screen_.PbCheckTrapMsg();
         GRID();
         for (;;) {
-            MM = plane::xUnit;
+            MM = lesson::xUnit;
             screen_.PsLOCATE(0, 0);
             screen_.PbCheckTrapMsg();
-            screen_.PsINPUTs(QStringLiteral("係数を高い次数から順に入力して下さい。（例 0,1,0,-9,0）"));
+            screen_.PsINPUTs(tr("係数を高い次数から順に入力して下さい。（例 0,1,0,-9,0）"));
             screen_.PsINPUT({A, B, C, D, E});
             screen_.PbCheckTrapMsg();
             PLOT();
-            screen::describeDrawing(screen_, curveText(A, B, C, D, E) + QStringLiteral(" を描きました"));
+            screen::describeDrawing(screen_, tr("%1 を描きました").arg(curveText(A, B, C, D, E)));
             KEYMENU();
         }
     } catch (const screen::ProgramEnd&) {
@@ -47,13 +49,13 @@ void Program::INTRO()
 {
     screen_.PsCLS(Clear::All);
     screen_.PbCheckTrapMsg();
-    screen_.PsCOLOR(7);
+    screen_.PsCOLOR(lesson::colour::text);
     screen_.PbCheckTrapMsg();
-    printAt(8, 2, QStringLiteral("このシミュレーションは、１次関数から４次関数までのグラフを"));
-    printAt(8, 4, QStringLiteral("表示することができます。"));
-    printAt(8, 6, QStringLiteral("４次から次数の高い順に係数を「，」で区切って入力して下さい。"));
-    printAt(8, 8, QStringLiteral("例えば、ｙ＝２ｘ＋１の時は、0,0,0,2,1 入力します。"));
-    printAt(8, 10, QStringLiteral("キーを押して下さい。"));
+    printAt(8, 2, tr("このシミュレーションは、１次関数から４次関数までのグラフを"));
+    printAt(8, 4, tr("表示することができます。"));
+    printAt(8, 6, tr("４次から次数の高い順に係数を「，」で区切って入力して下さい。"));
+    printAt(8, 8, tr("例えば、ｙ＝２ｘ＋１の時は、0,0,0,2,1 入力します。"));
+    printAt(8, 10, tr("キーを押して下さい。"));
     do {
         introKey = screen_.PfINKEY24();
         screen_.PbCheckTrapMsg();
@@ -62,41 +64,44 @@ void Program::INTRO()
 
 void Program::GRID()
 {
-    N = plane::left;
-    M = plane::right;
-    for (X = 0; X <= 41; X += 1) {
-        IR1 = std::fmod(X, 10.0f) == 0 ? 11 : 15;
-        screen_.PsLINE(N, plane::yUnit * X, M, plane::yUnit * X, int(IR1));
+    N = lesson::left;
+    M = lesson::right;
+    // One line a y unit from the top, and one more below the window's lower edge, unseen.
+    for (X = 0; X <= lesson::yRange.span() + 1; X += 1) {
+        IR1 = std::fmod(X, lesson::majorEvery) == 0 ? lesson::colour::axes : lesson::colour::grid;
+        screen_.PsLINE(N, lesson::top + lesson::yUnit * X, M, lesson::top + lesson::yUnit * X, int(IR1));
         screen_.PbCheckTrapMsg();
     }
-    for (X = plane::left / plane::xUnit; X <= 13; X += 1) {
-        screen_.PsLINE(plane::xUnit * X, plane::top, plane::xUnit * X, plane::bottom, 15);
+    // X counts x units from window x 0; the half unit keeps the last line whatever the rounding.
+    for (X = lesson::left / lesson::xUnit; X <= lesson::right / lesson::xUnit + 0.5f; X += 1) {
+        screen_.PsLINE(lesson::xUnit * X, lesson::top, lesson::xUnit * X, lesson::lineBottom, lesson::colour::grid);
         screen_.PbCheckTrapMsg();
     }
     for (X = -1; X <= 1; X += 1) {
-        screen_.PsLINE(plane::left, plane::originY + X, plane::right, plane::originY + X, 11);
+        screen_.PsLINE(lesson::left, lesson::originY + X, lesson::right, lesson::originY + X, lesson::colour::axes);
         screen_.PbCheckTrapMsg();
     }
     for (X = -1; X <= 1; X += 1) {
-        screen_.PsLINE(plane::originX + X, plane::top, plane::originX + X, plane::bottom, 11);
+        screen_.PsLINE(lesson::originX + X, lesson::top, lesson::originX + X, lesson::lineBottom, lesson::colour::axes);
         screen_.PbCheckTrapMsg();
     }
-    screen_.PsSYMBOL40(292, -20, QStringLiteral("Ｙ"), 1, 1, 13);
+    // Above the y-axis, below and left of the origin, right of the x-axis.
+    screen_.PsSYMBOL40(lesson::originX - 8, lesson::top - 20, tr("Ｙ"), 1, 1, lesson::colour::curve);
     screen_.PbCheckTrapMsg();
-    screen_.PsSYMBOL40(280, 205, QStringLiteral("Ｏ"), 1, 1, 13);
+    screen_.PsSYMBOL40(lesson::originX - 20, lesson::originY + 5, tr("Ｏ"), 1, 1, lesson::colour::curve);
     screen_.PbCheckTrapMsg();
-    screen_.PsSYMBOL40(505, 192, QStringLiteral("Ｘ"), 1, 1, 13);
+    screen_.PsSYMBOL40(lesson::right + 5, lesson::originY - 8, tr("Ｘ"), 1, 1, lesson::colour::curve);
     screen_.PbCheckTrapMsg();
 }
 
 void Program::PLOT()
 {
-    II = plane::sampleStep;
-    IKAI = plane::left;
-    for (I = IKAI; I <= plane::left + plane::right - IKAI; I += II) {
+    II = lesson::sampleStep;
+    IKAI = lesson::left;
+    for (I = IKAI; I <= lesson::left + lesson::right - IKAI; I += II) {
         try {
             Y = KAN(I);
-            screen_.PsCIRCLE(I, Y, 2.5f, 13, 0.899f);
+            screen_.PsCIRCLE(I, Y, 2.5f, lesson::colour::curve, 0.899f);
         } catch (const std::overflow_error&) {
             // A value too large to hold lies far outside the window: the sample is not drawn.
         }
@@ -106,11 +111,12 @@ void Program::PLOT()
 
 void Program::KEYMENU()
 {
-    printAt(0, 3, QStringLiteral("キーを"));
-    printAt(0, 4, QStringLiteral("押して"));
-    printAt(0, 5, QStringLiteral("下さい。"));
-    printAt(0, 6, QStringLiteral("(終了:1)"));
-    printAt(0, 7, QStringLiteral("(消去:9)"));
+    //: The key menu, a row each, in the margin left of the grid: eight columns at most.
+    printAt(0, 3, tr("キーを"));
+    printAt(0, 4, tr("押して"));
+    printAt(0, 5, tr("下さい。"));
+    printAt(0, 6, tr("(終了:1)"));
+    printAt(0, 7, tr("(消去:9)"));
     do {
         menuKey = screen_.PfINKEY24();
         screen_.PbCheckTrapMsg();

@@ -4,12 +4,16 @@
 #include "screen.h"
 #include "variables.h"
 
+#include <QCoreApplication>
+
 namespace polyplot {
 
 // The polynomial plotter: one sequential program on the screen run time. It explains
 // itself, draws the grid, and then again and again reads five coefficients, plots the
 // polynomial over what is drawn and waits in the key menu.
 class Program : public Variables {
+    Q_DECLARE_TR_FUNCTIONS(polyplot::Program)
+
 public:
     explicit Program(screen::Screen& screen);
 

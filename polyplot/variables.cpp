@@ -2,7 +2,7 @@
 #include "variables.h"
 
 #include "arithmetic.h"
-#include "plane.h"
+#include "lesson.h"
 
 namespace polyplot {
 
@@ -11,13 +11,13 @@ using screen::PnFXy;
 
 float Variables::KAN(float I) const
 {
-    const float u = PnErrSetCal(PnErrSetCal(I - plane::originX) / MM);
+    const float u = PnErrSetCal(PnErrSetCal(I - lesson::originX) / MM);
     float sum = PnErrSetCal(A * PnErrSetCal(PnFXy(u, 4)));
     sum = PnErrSetCal(sum + PnErrSetCal(B * PnErrSetCal(PnFXy(u, 3))));
     sum = PnErrSetCal(sum + PnErrSetCal(C * PnErrSetCal(PnFXy(u, 2))));
     sum = PnErrSetCal(sum + PnErrSetCal(D * u));
     sum = PnErrSetCal(sum + E);
-    return PnErrSetCal(plane::originY - PnErrSetCal(sum * plane::yUnit));
+    return PnErrSetCal(lesson::originY - PnErrSetCal(sum * lesson::yUnit));
 }
 
 } // namespace polyplot

@@ -154,7 +154,7 @@ void Screen::PsINPUT(std::initializer_list<std::reference_wrapper<float>> variab
                 break;
             }
             ++lineReadings_;
-            tell(QStringLiteral("「%1」は受け付けられません。").arg(line));
+            tell(tr("「%1」は受け付けられません。").arg(line));
             tell(prompt_);
             line.clear();
             rewriteInput(start, line);

@@ -2,6 +2,7 @@
 // What a screen reader is told of the curves drawn: each in words in the window's
 // description, until "9" erases them.
 #include "curvetext.h"
+#include "lesson_values.h"
 #include "program.h"
 
 #include <QTest>
@@ -49,9 +50,9 @@ private slots:
             QTest::keyClicks(&screen, keys[step++]);
         });
         QCOMPARE(polyplot::Program(screen).run(), 0);
-        const QString line = QStringLiteral("y = 2x + 1 を描きました");
-        const QString cubic = QStringLiteral("y = x の3乗 - 9x を描きました");
-        QCOMPARE(described, (QStringList{"", "", line, line, line + "\n" + cubic, "", "y = 4 を描きました"}));
+        const QString line = lesson::drawn("y = 2x + 1");
+        const QString cubic = lesson::drawn("y = x の3乗 - 9x");
+        QCOMPARE(described, (QStringList{"", "", line, line, line + "\n" + cubic, "", lesson::drawn("y = 4")}));
     }
 };
 

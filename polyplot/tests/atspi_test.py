@@ -12,14 +12,7 @@ from gi.repository import Atspi  # noqa: E402  (needs the version chosen first)
 
 from atspi_tree import EventLog, children, do_action, find, states, text, wait_for  # noqa: E402
 from program_case import ProgramCase, main  # noqa: E402
-
-INTRO = ['このシミュレーションは、１次関数から４次関数までのグラフを',
-         '表示することができます。',
-         '４次から次数の高い順に係数を「，」で区切って入力して下さい。',
-         '例えば、ｙ＝２ｘ＋１の時は、0,0,0,2,1 入力します。',
-         'キーを押して下さい。']
-PROMPT = '係数を高い次数から順に入力して下さい。（例 0,1,0,-9,0）'
-MENU = ['キーを', '押して', '下さい。', '(終了:1)', '(消去:9)']
+from lesson_values import INTRODUCTION, MENU, PROMPT, TITLE, drawn  # noqa: E402
 
 
 def type_keys(keys):
@@ -52,15 +45,15 @@ class Polyplot(ProgramCase):
         self.assertEqual(len(children(self.app)), 1)
         window_id, = xdotool('search', '--onlyvisible', '--pid', str(self.process.pid))
         title, = xdotool('getwindowname', window_id)
-        self.assertEqual(title, '多項式のグラフ')
+        self.assertEqual(title, TITLE)
         self.assertEqual((self.window.get_role_name(), self.window.get_name()), ('frame', title))
 
     def test_introduction_is_read_as_rows(self):
-        wait_for('introduction', lambda: len(children(self.window)) == len(INTRO))
-        self.assertEqual(lines(self.window), [('label', row) for row in INTRO])
+        wait_for('introduction', lambda: len(children(self.window)) == len(INTRODUCTION))
+        self.assertEqual(lines(self.window), [('label', row) for row in INTRODUCTION])
 
     def test_line_read_and_curve_told(self):
-        wait_for('introduction', lambda: len(children(self.window)) == len(INTRO))
+        wait_for('introduction', lambda: len(children(self.window)) == len(INTRODUCTION))
         type_keys('x')
         entry = find(self.window, 'text', '')
         self.assertEqual(text(entry), PROMPT)
@@ -74,7 +67,7 @@ class Polyplot(ProgramCase):
             wait_for('key menu', lambda: [t for _, t in lines(self.window)][-1:] == MENU[-1:])
         print('events of the line and the menu:', *log.events, sep='\n  ', file=sys.stderr)
         self.assertEqual(lines(self.window), [('label', PROMPT + '0,0,0,2,1')] + [('label', row) for row in MENU])
-        self.assertEqual(self.window.get_description(), 'y = 2x + 1 を描きました')
+        self.assertEqual(self.window.get_description(), drawn('y = 2x + 1'))
         told = [e['data'] for e in log.of_type('object:text-changed:insert')]
         self.assertEqual(told[:9], list('0,0,0,2,1'))
         self.assertEqual(told[-len(MENU):], MENU)

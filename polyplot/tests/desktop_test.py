@@ -7,8 +7,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "testing", "desktop"))
 import desktop  # noqa: E402
+from lesson_values import TITLE  # noqa: E402
 
-TITLE = "多項式のグラフ"
 LAID_OUT = (800, 720)
 WHITE = (255, 255, 255)
 

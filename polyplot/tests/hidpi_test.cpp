@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "density.h"
+#include "lesson_values.h"
 #include "program.h"
 
 #include <QTest>
@@ -62,8 +63,8 @@ private slots:
         QCOMPARE(polyplot::Program(screen).run(), 0);
         QCOMPARE(atDevice.devicePixelRatio(), 2.0);
         QCOMPARE(atDevice.size(), screen.size() * 2);
-        // The y axis in the middle of the grid, on a row clear of the grid's own lines.
-        const int column = atOne.width() / 2;
+        // The y axis, on a row clear of the grid's own lines.
+        const int column = lesson::pixel(lesson::wx(0), 0).x();
         auto clear = [](const QImage& image, int y, int x) {
             return qGray(image.pixel(x - 20, y)) < 30 && qGray(image.pixel(x + 20, y)) < 30;
         };

@@ -52,14 +52,14 @@ private slots:
             case 2:
                 if (log.composition == composed) {
                     composing = screen.grab().toImage();
-                    echoWhileComposing = rowText(screen.textLayer(), 0);
+                    echoWhileComposing = rowText(screen.textLayer(), lesson::prompt.row);
                     typing::key("Return"); // Mozc commits
                     ++step;
                 }
                 break;
             case 3:
-                if (log.committed == composed && rowText(screen.textLayer(), 0).endsWith(composed)) {
-                    echo = rowText(screen.textLayer(), 0);
+                if (log.committed == composed && rowText(screen.textLayer(), lesson::prompt.row).endsWith(composed)) {
+                    echo = rowText(screen.textLayer(), lesson::prompt.row);
                     typing::key("Return"); // the line is entered
                     ++step;
                 }
@@ -96,24 +96,26 @@ private slots:
         QCOMPARE(echoWhileComposing, prompt);
         QVERIFY(echo == prompt + composed);
         QCOMPARE(screen.accessibleDescription(),
-                 QStringLiteral("y = x の2乗 - 9 を描きました\ny = 2x + 1 を描きました"));
-        // y = x² − 9 through (±3, 0) and (0, −9); then y = 2x + 1 through (−5, −9) and (5, 11).
-        QVERIFY(circleNear(firstCurve, 180, 200) && circleNear(firstCurve, 420, 200)
-                && circleNear(firstCurve, 300, 290));
-        QVERIFY(!circleNear(firstCurve, 300, 110)); // not y = x² + 9
-        QVERIFY(circleNear(bothCurves, 100, 290) && circleNear(bothCurves, 500, 90));
-        QVERIFY(circleNear(bothCurves, 300, 290));
+                 lesson::drawn("y = x の2乗 - 9") + u'\n' + lesson::drawn("y = 2x + 1"));
+        // y = x² − 9 through (±3, 0) and (0, −9); then y = 2x + 1 through both ends.
+        QVERIFY(circleNear(firstCurve, at(-3, 0)) && circleNear(firstCurve, at(3, 0))
+                && circleNear(firstCurve, at(0, -9)));
+        QVERIFY(!circleNear(firstCurve, at(0, 9))); // not y = x² + 9
+        const auto line = [](double x) { return at(x, 2 * x + 1); };
+        QVERIFY(circleNear(bothCurves, line(lesson::xMin)) && circleNear(bothCurves, line(lesson::xMax)));
+        QVERIFY(circleNear(bothCurves, at(0, -9)));
         // While composing, the composition was shown after the prompt, each character in
         // its two cells, though it was no text of the line yet.
-        int column = 0;
+        int column = lesson::prompt.column;
         for (const QChar c : prompt)
             column += screen::cellWidth(c.unicode());
         const QRect area = screen.pictureArea();
         const QSizeF cell(area.width() / 80.0, area.height() / 25.0);
         for (int i = 0; i < composed.size(); ++i) {
-            const QRect box = QRectF(area.topLeft() + QPointF((column + 2 * i) * cell.width(), 0),
-                                     QSizeF(2 * cell.width(), cell.height() * 2 / 3))
-                                  .toAlignedRect();
+            const QRect box =
+                QRectF(area.topLeft() + QPointF((column + 2 * i) * cell.width(), lesson::prompt.row * cell.height()),
+                       QSizeF(2 * cell.width(), cell.height() * 2 / 3))
+                    .toAlignedRect();
             QVERIFY2(anyPixel(composing, box, [](QColor c) { return c.lightness() > 128; }),
                      qPrintable(QString("character %1 of the composition not shown").arg(i)));
         }

@@ -17,7 +17,7 @@ Step typeCommitted(const QString& text)
     return [text](Screen& screen) { monkey::typeText(&screen, text); };
 }
 
-const QString introFirstLine = QStringLiteral("このシミュレーションは、１次関数から４次関数までのグラフを");
+const lesson::Row& introFirstLine = lesson::introduction.front();
 
 } // namespace
 
@@ -47,16 +47,17 @@ private slots:
         const Moment& menuWait = run.moments[2];
         QCOMPARE(rowText(menuWait.text, 0), prompt + "０，０，０，２，１");
         QVERIFY(showsMenu(menuWait.text));
-        QVERIFY(circleNear(menuWait.picture, 100, 290) && circleNear(menuWait.picture, 500, 90));
+        const auto line = [](double x) { return at(x, 2 * x + 1); };
+        QVERIFY(circleNear(menuWait.picture, line(lesson::xMin)) && circleNear(menuWait.picture, line(lesson::xMax)));
         const Moment& next = run.moments[3]; // neither ended nor erased: the next input
         QCOMPARE(rowText(next.text, 0), prompt);
         QVERIFY(!showsMenu(next.text));
-        QVERIFY(circleNear(next.picture, 100, 290));
+        QVERIFY(circleNear(next.picture, line(lesson::xMin)));
         const Moment& both = run.moments[4];
         QVERIFY(showsMenu(both.text));
-        for (const double wx : {180.0, 300.0, 420.0})
-            QVERIFY(circleNear(both.picture, wx, 200)); // y = x³ - 9x, typed full-width
-        QVERIFY(circleNear(both.picture, 100, 290));
+        for (const double root : {-3.0, 0.0, 3.0})
+            QVERIFY(circleNear(both.picture, at(root, 0))); // y = x³ - 9x, typed full-width
+        QVERIFY(circleNear(both.picture, line(lesson::xMin)));
     }
 
     void windowKeysAreNoAnswer_data()
@@ -72,7 +73,7 @@ private slots:
         QFETCH(int, modifiers);
         const Run run = runProgram({pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers)), type("x")});
         QCOMPARE(run.moments.size(), 3);
-        QCOMPARE(rowText(run.moments[1].text, 2), introFirstLine); // still the introduction
+        QCOMPARE(rowText(run.moments[1].text, introFirstLine.row), introFirstLine.text); // still the introduction
         QCOMPARE(rowText(run.moments[2].text, 0), prompt);
     }
 };

@@ -3,6 +3,7 @@
 
 // A run of polyplot as a learner goes through it, and what the tests read off its screen.
 
+#include "lesson_values.h"
 #include "program.h"
 #include "screen_picture.h"
 
@@ -13,13 +14,14 @@
 
 namespace learner {
 
+using lesson::at;
+using lesson::pixel;
 using screen::Screen;
 using screen::TextGrid;
-using namespace screenpicture;
+using screenpicture::isMagenta;
+using screenpicture::rowText;
 
-inline const QString prompt = QStringLiteral("係数を高い次数から順に入力して下さい。（例 0,1,0,-9,0）");
-inline const QStringList menu = {QStringLiteral("キーを"), QStringLiteral("押して"), QStringLiteral("下さい。"),
-                                 QStringLiteral("(終了:1)"), QStringLiteral("(消去:9)")};
+inline const QString& prompt = lesson::prompt.text;
 
 // What the screen shows while the program waits for a key.
 struct Moment {
@@ -85,23 +87,29 @@ inline bool anyPixel(const QImage& image, QRect area, const std::function<bool(Q
 }
 
 // Whether a circle is drawn within about two window units of the point.
-inline bool circleNear(const QImage& image, double wx, double wy)
+inline bool circleNear(const QImage& image, QPointF point)
 {
-    return anyPixel(image, QRect(pixel(wx, wy) - QPoint(3, 3), QSize(7, 7)), isMagenta);
+    return anyPixel(image, QRect(pixel(point) - QPoint(3, 3), QSize(7, 7)), isMagenta);
 }
 
 inline bool showsMenu(const TextGrid& grid)
 {
-    for (int i = 0; i < menu.size(); ++i)
-        if (rowText(grid, 3 + i) != menu[i])
-            return false;
-    return true;
+    return std::all_of(lesson::menu.begin(), lesson::menu.end(), [&](const lesson::Row& line) {
+        return grid.at(line.column, line.row).character == line.text.toUcs4().front()
+               && rowText(grid, line.row) == line.text;
+    });
 }
 
+// Between the first two vertical lines a tenth horizontal line in the axes' colour and the
+// next one below it; between two horizontal lines a vertical line and the y-axis.
 inline bool gridIsIntact(const QImage& image)
 {
-    return image.pixelColor(pixel(120, 100)) == Qt::cyan && image.pixelColor(pixel(120, 110)) == Qt::white
-           && image.pixelColor(pixel(140, 55)) == Qt::white && image.pixelColor(pixel(300, 55)) == Qt::cyan;
+    using namespace lesson;
+    const double major = yMax - majorLineEvery;
+    return image.pixelColor(pixel(at(xMin + 0.5, major))) == axesColour
+           && image.pixelColor(pixel(at(xMin + 0.5, major - 1))) == gridColour
+           && image.pixelColor(pixel(at(xMin + 1, yMax - 5.5))) == gridColour
+           && image.pixelColor(pixel(at(0, yMax - 5.5))) == axesColour;
 }
 
 } // namespace learner

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What the tests read off polyplot's picture: text cells and window areas in pixels,
-// the palette colours it uses, and one run of a steep line.
+// What the tests read off polyplot's picture: text cells and window areas in pixels, and
+// one run of a steep line.
 
 #include "learner.h"
-#include "test_colours.h"
 
 #include <QTimer>
 #include <memory>
@@ -41,13 +40,10 @@ inline QRect windowArea(double wx1, double wy1, double wx2, double wy2)
 {
     return QRect(pixel(wx1, wy1), pixel(wx2, wy2));
 }
-
-// The palette's colours that polyplot uses: 0, 7, 11, 13 and 15.
-using testColours::black;
-using testColours::lightCyan;
-using testColours::lightGrey;
-using testColours::white;
-inline const QColor& magenta = testColours::lightMagenta;
+inline QRect windowArea(QPointF corner, QPointF opposite)
+{
+    return QRect(pixel(corner), pixel(opposite));
+}
 
 // Whether every pixel of the area is the colour over the black background, in full or
 // smoothed towards black at an edge, and at least `fewest` pixels show it in full.
@@ -70,8 +66,10 @@ inline QString drawnInColour(const QImage& image, const QRect& area, const QColo
     return full >= fewest ? QString() : QString("only %1 pixels in the colour itself").arg(full);
 }
 
-// y = 15x, whose circles stand apart, 7.5 units above one another: the introduction, the
-// input and the key menu. Run once for all the tests that read it.
+// y = 15x, whose circles stand apart, 7.5 window units above one another: the
+// introduction, the input and the key menu. Run once for all the tests that read it.
+inline const QPointF steepSample = at(0.3, 4.5); // a circle of it, clear of the grid's lines
+
 inline const Run& steepLine()
 {
     static const Run run = runProgram({type("x"), type("0,0,0,15,0\r")});

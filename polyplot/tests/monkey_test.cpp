@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "inputline.h"
+#include "lesson_values.h"
 #include "monkey.h"
 #include "program.h"
 #include "screen_picture.h"
@@ -14,7 +15,7 @@ using screenpicture::rowText;
 
 namespace {
 
-const QString prompt = QStringLiteral("係数を高い次数から順に入力して下さい。（例 0,1,0,-9,0）");
+const QString& prompt = lesson::prompt.text;
 
 const QStringList badLines = {
     "",
@@ -69,7 +70,8 @@ private slots:
                 watchdog.step();
                 const QString where = QString("seed %1, step %2").arg(seed).arg(watchdog.steps());
                 const TextGrid& text = screen.textLayer();
-                const bool atInput = rowText(text, 0) == prompt && rowText(text, 1).isEmpty();
+                const bool atInput =
+                    rowText(text, lesson::prompt.row) == prompt && rowText(text, lesson::prompt.row + 1).isEmpty();
                 if (shapesBeforeBadLine >= 0 && atInput) {
                     ++badLinesChecked;
                     if (shapesDrawn != shapesBeforeBadLine && failure.isEmpty())

@@ -18,63 +18,88 @@ private slots:
         QCOMPARE(run.moments.size(), 2);
         const Moment& input = run.moments[1];
         QCOMPARE(rowText(input.text, 0), prompt);
+        using namespace lesson;
+        const auto colourAt = [&](QPointF point) { return input.picture.pixelColor(pixel(point)); };
+        const auto where = [](QPointF point) {
+            return qPrintable(QString("at (%1, %2)").arg(point.x()).arg(point.y()));
+        };
+        const double between = xMin + 0.5; // between the first two vertical lines
+        const double clear = yMax - 5.5;   // between two horizontal lines
+        const double major = yMax - majorLineEvery;
         struct Point {
-            double wx, wy;
+            QPointF at;
             QColor colour;
         };
         const Point points[] = {
-            {120, 0, lightCyan},   {120, 100, lightCyan}, {120, 200, lightCyan}, {120, 300, lightCyan},
-            {120, 400, lightCyan}, // y = 20, 10, 0, -10, -20
-            {120, 10, white},      {120, 110, white},     {120, 190, white},     {120, 250, white},
-            {120, 390, white}, // the other whole y
-            {100, 55, white},      {140, 55, white},      {260, 55, white},      {460, 55, white},
-            {500, 55, white},                                                                      // x = -5 .. 5
-            {300, 55, lightCyan},  {299, 55, lightCyan},  {301, 55, lightCyan},  {304, 55, black}, // y-axis band
-            {120, 199, lightCyan}, {120, 201, lightCyan}, {120, 204, black},                       // x-axis band
-            {140, 100, white},     {300, 100, lightCyan}, {140, 200, lightCyan},                   // later lines on top
-            {120, 55, black},      {80, 100, black},      {520, 100, black},     {140, -10, black}, // outside the lines
+            {at(between, yMax), axesColour},
+            {at(between, major), axesColour},
+            {at(between, 0), axesColour},
+            {at(between, -majorLineEvery), axesColour},
+            {at(between, yMin), axesColour},
+            {at(between, yMax - 1), gridColour}, // the other whole y
+            {at(between, major - 1), gridColour},
+            {at(between, 1), gridColour},
+            {at(between, -5), gridColour},
+            {at(between, yMin + 1), gridColour},
+            {at(xMin, clear), gridColour}, // x = xMin .. xMax
+            {at(xMin + 1, clear), gridColour},
+            {at(-1, clear), gridColour},
+            {at(xMax - 1, clear), gridColour},
+            {at(xMax, clear), gridColour},
+            {at(0, clear), axesColour}, // y-axis band
+            {at(0, clear) - QPointF(axisBand, 0), axesColour},
+            {at(0, clear) + QPointF(axisBand, 0), axesColour},
+            {at(0, clear) + QPointF(axisBand + 3, 0), background},
+            {at(between, 0) - QPointF(0, axisBand), axesColour}, // x-axis band
+            {at(between, 0) + QPointF(0, axisBand), axesColour},
+            {at(between, 0) + QPointF(0, axisBand + 3), background},
+            {at(xMin + 1, major), gridColour}, // later lines on top
+            {at(0, major), axesColour},
+            {at(xMin + 1, 0), axesColour},
+            {at(between, clear), background}, // outside the lines
+            {QPointF(gridLeft - 20, wy(major)), background},
+            {QPointF(gridRight + 20, wy(major)), background},
+            {QPointF(wx(xMin + 1), gridTop - 10), background},
         };
+        // The axis letters alone, drawn by the screen's own symbol statement at their places.
+        Screen expected;
+        expected.show();
+        expected.PsWINDOW1(float(window.left()), float(window.top()), float(window.right()), float(window.bottom()));
+        for (const auto& [at, letter] : axisLetters)
+            expected.PsSYMBOL40(float(at.x()), float(at.y()), letter, 1, 1, curveIndex);
+        const QImage alone = expected.grab().toImage();
+        const auto underLetter = [&](QPointF point) { return alone.pixelColor(pixel(point)) != background; };
         for (const Point& point : points)
-            QVERIFY2(input.picture.pixelColor(pixel(point.wx, point.wy)) == point.colour,
-                     qPrintable(QString("at (%1, %2)").arg(point.wx).arg(point.wy)));
-        // Every line along its whole length: the 41 horizontal ones seen, between the
-        // vertical ones, and the eleven vertical ones, between the horizontal ones, from
-        // wy 0 down to 399; nothing beyond their ends.
-        const auto colourAt = [&](double wx, double wy) { return input.picture.pixelColor(pixel(wx, wy)); };
-        for (int row = 0; row <= 40; ++row) {
-            for (double wx = 120; wx < 500; wx += 40) {
-                const QColor expected = row % 10 == 0 || wx == 300 ? lightCyan : white;
-                QVERIFY2(colourAt(wx, 10 * row) == expected, qPrintable(QString("at (%1, %2)").arg(wx).arg(10 * row)));
+            QVERIFY2(colourAt(point.at) == point.colour, where(point.at));
+        // Every line along its whole length: the horizontal ones seen, between the vertical
+        // ones, and the vertical ones, between the horizontal ones, from the grid's top down
+        // to their end; nothing beyond their ends.
+        for (int y = int(yMax); y >= int(yMin); --y) {
+            for (double x = between; x < xMax; x += 1) {
+                const QColor expected = y % majorLineEvery == 0 || x == 0 ? axesColour : gridColour;
+                QVERIFY2(colourAt(at(x, y)) == expected || underLetter(at(x, y)), where(at(x, y)));
             }
-            QVERIFY2(colourAt(97, 10 * row) == black && colourAt(503, 10 * row) == black,
-                     qPrintable(QString("beyond the line at wy %1").arg(10 * row)));
+            QVERIFY2(colourAt({gridLeft - 3, wy(y)}) == background && colourAt({gridRight + 3, wy(y)}) == background,
+                     qPrintable(QString("beyond the line at y %1").arg(y)));
         }
-        for (int column = 0; column <= 10; ++column) {
-            const double wx = 100 + 40 * column;
-            for (double wy = 5; wy < 400; wy += 10)
-                QVERIFY2(colourAt(wx, wy) == (wx == 300 ? lightCyan : white),
-                         qPrintable(QString("at (%1, %2)").arg(wx).arg(wy)));
-            QVERIFY2(colourAt(wx, -3) == black, qPrintable(QString("above the line at wx %1").arg(wx)));
+        for (int x = int(xMin); x <= int(xMax); ++x) {
+            for (double y = yMax - 0.5; y > yMin; y -= 1)
+                QVERIFY2(colourAt(at(x, y)) == (x == 0 ? axesColour : gridColour) || underLetter(at(x, y)),
+                         where(at(x, y)));
+            QVERIFY2(colourAt({wx(x), gridTop - 3}) == background,
+                     qPrintable(QString("above the line at x %1").arg(x)));
         }
 
         // The axis letters are those of the screen's own symbol statement at their places,
         // pixel for pixel where they are drawn in full.
-        Screen expected;
-        expected.show();
-        expected.PsWINDOW1(50, -50, 550, 400);
-        const QList<std::pair<QPointF, QString>> letters = {
-            {{292, -20}, QStringLiteral("Ｙ")}, {{280, 205}, QStringLiteral("Ｏ")}, {{505, 192}, QStringLiteral("Ｘ")}};
-        for (const auto& [at, letter] : letters)
-            expected.PsSYMBOL40(float(at.x()), float(at.y()), letter, 1, 1, 13);
-        const QImage alone = expected.grab().toImage();
-        for (const auto& [at, letter] : letters) {
-            const QRect box = QRect(pixel(at.x(), at.y()), QSize(20, 20)).adjusted(-4, -4, 4, 4);
+        for (const auto& [at, letter] : axisLetters) {
+            const QRect box = QRect(pixel(at), QSize(20, 20)).adjusted(-4, -4, 4, 4);
             int full = 0;
             for (int y = box.top(); y <= box.bottom(); ++y) {
                 for (int x = box.left(); x <= box.right(); ++x) {
-                    const bool wanted = alone.pixelColor(x, y) == magenta;
+                    const bool wanted = alone.pixelColor(x, y) == curveColour;
                     full += wanted;
-                    QVERIFY2((input.picture.pixelColor(x, y) == magenta) == wanted,
+                    QVERIFY2((input.picture.pixelColor(x, y) == curveColour) == wanted,
                              qPrintable(QString("%1 at pixel %2, %3").arg(letter).arg(x).arg(y)));
                 }
             }
@@ -88,20 +113,58 @@ private slots:
         QTest::addColumn<QRect>("area");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<int>("fewest"); // pixels in the colour itself
-        QTest::newRow("background, 0") << 2 << windowArea(60, 300, 90, 390) << black << 700;
-        QTest::newRow("introduction, 7") << 0 << cells(8, 2, 62, 9) << lightGrey << 1000;
-        QTest::newRow("prompt, 7") << 1 << cells(0, 0, 53, 1) << lightGrey << 300;
-        QTest::newRow("typed line, 7") << 2 << cells(53, 0, 10, 1) << lightGrey << 30;
-        // The key menu lies left of the grid, which begins at wx 100.
-        QTest::newRow("key menu, 7") << 2 << cells(0, 3, 8, 5).adjusted(0, 0, -2, 0) << lightGrey << 200;
-        QTest::newRow("horizontal line, 11") << 2 << windowArea(110, 98, 130, 102) << lightCyan << 50;
-        QTest::newRow("horizontal line, 15") << 2 << windowArea(110, 108, 130, 112) << white << 50;
-        QTest::newRow("vertical line, 15") << 2 << windowArea(138, 103, 142, 107) << white << 10;
-        QTest::newRow("y-axis band, 11") << 2 << windowArea(296, 103, 304, 107) << lightCyan << 20;
-        QTest::newRow("x-axis band, 11") << 2 << windowArea(110, 196, 130, 204) << lightCyan << 100;
-        QTest::newRow("letter Ｙ, 13") << 2 << windowArea(290, -22, 306, -6) << magenta << 5;
-        QTest::newRow("letter Ｘ, 13") << 2 << windowArea(503, 190, 519, 206) << magenta << 5;
-        QTest::newRow("circle, 13") << 2 << windowArea(308.5, 151.5, 315.5, 158.5) << magenta << 3;
+        using namespace lesson;
+        const auto cellsOf = [](const QString& text) {
+            int width = 0;
+            for (const char32_t character : text.toUcs4())
+                width += screen::cellWidth(character);
+            return width;
+        };
+        int introWidth = 0;
+        for (const Row& line : introduction)
+            introWidth = std::max(introWidth, cellsOf(line.text));
+        const int promptEnd = lesson::prompt.column + cellsOf(lesson::prompt.text);
+        int menuWidth = 0;
+        for (const Row& line : menu)
+            menuWidth = std::max(menuWidth, cellsOf(line.text));
+        const double major = yMax - majorLineEvery;
+        const auto stretch = [](double x, double y, double up, double down) { // between two vertical lines
+            return windowArea(at(x + 0.25, y) - QPointF(0, up), at(x + 0.75, y) + QPointF(0, down));
+        };
+        const auto around = [](QPointF middle, double dx, double dy) {
+            return windowArea(middle - QPointF(dx, dy), middle + QPointF(dx, dy));
+        };
+        QTest::newRow("background, 0") << 2 << windowArea(window.left() + 10, wy(-10), gridLeft - 10, wy(yMin + 1))
+                                       << background << 700;
+        QTest::newRow("introduction, 7") << 0
+                                         << cells(introduction.front().column, introduction.front().row, introWidth,
+                                                  introduction.back().row - introduction.front().row + 1)
+                                         << textColour << 1000;
+        QTest::newRow("prompt, 7") << 1 << cells(lesson::prompt.column, lesson::prompt.row, promptEnd, 1) << textColour
+                                   << 300;
+        QTest::newRow("typed line, 7") << 2 << cells(promptEnd, lesson::prompt.row, 10, 1) << textColour << 30;
+        // The key menu lies left of the grid, which begins at its last column.
+        QTest::newRow("key menu, 7") << 2
+                                     << cells(0, menu.front().row, menuWidth, int(menu.size())).adjusted(0, 0, -2, 0)
+                                     << textColour << 200;
+        // Along a stretch of a horizontal line, whole rows of pixels in the colour itself: a
+        // line two at the default size, the x-axis band five.
+        const auto rows = [](const QRect& area, int rows) { return rows * area.width(); };
+        const QRect major11 = stretch(xMin, major, 2, 2);
+        const QRect minor15 = stretch(xMin, major - 1, 2, 2);
+        const QRect xAxis = stretch(xMin, 0, 4, 4);
+        QTest::newRow("horizontal line, 11") << 2 << major11 << axesColour << rows(major11, 2);
+        QTest::newRow("horizontal line, 15") << 2 << minor15 << gridColour << rows(minor15, 2);
+        QTest::newRow("vertical line, 15") << 2 << around(at(xMin + 1, major - 0.5), 2, 2) << gridColour << 10;
+        QTest::newRow("y-axis band, 11") << 2 << around(at(0, major - 0.5), 4, 2) << axesColour << 20;
+        QTest::newRow("x-axis band, 11") << 2 << xAxis << axesColour << rows(xAxis, 5);
+        const Letter& y = axisLetters[0];
+        const Letter& x = axisLetters[2];
+        QTest::newRow("letter Ｙ, 13") << 2 << windowArea(y.at - QPointF(2, 2), y.at + QPointF(14, 14)) << curveColour
+                                       << 5;
+        QTest::newRow("letter Ｘ, 13") << 2 << windowArea(x.at - QPointF(2, 2), x.at + QPointF(14, 14)) << curveColour
+                                       << 5;
+        QTest::newRow("circle, 13") << 2 << around(steepSample, 3.5, 3.5) << curveColour << 3;
     }
     void paletteColoursOnTheScreen()
     {
@@ -118,14 +181,16 @@ private slots:
     void isolatedCircleIsTheStatementsOwn()
     {
         // Where nothing else is drawn, a circle of y = 15x is the circle statement's own with
-        // the program's arguments: radius 2.5, colour 13, ratio 0.899.
+        // the program's arguments.
+        using namespace lesson;
         const Run& run = steepLine();
         QCOMPARE(run.moments.size(), 3);
         Screen expected;
         expected.show();
-        expected.PsWINDOW1(50, -50, 550, 400);
-        expected.PsCIRCLE(312, 155, 2.5f, 13, 0.899f);
-        const QRect box = windowArea(308.5, 151.5, 315.5, 158.5);
+        expected.PsWINDOW1(float(window.left()), float(window.top()), float(window.right()), float(window.bottom()));
+        expected.PsCIRCLE(float(steepSample.x()), float(steepSample.y()), float(circleRadius), curveIndex,
+                          float(circleRatio));
+        const QRect box = windowArea(steepSample - QPointF(3.5, 3.5), steepSample + QPointF(3.5, 3.5));
         QCOMPARE(run.moments[2].picture.copy(box), expected.grab(box).toImage());
     }
 
@@ -136,18 +201,32 @@ private slots:
         QTest::addColumn<Points>("on");
         QTest::addColumn<Points>("off");
         QTest::addColumn<int>("circles"); // drawn in the window; -1 where some fall outside it
-        QTest::newRow("y = 2x + 1") << "0,0,0,2,1" << Points{{100, 290}, {300, 190}, {500, 90}}
-                                    << Points{{100, 280}, {300, 200}, {500, 100}, {92, 294}, {508, 86}} << 201;
-        QTest::newRow("y = x³ - 9x") << "0,1,0,-9,0" << Points{{180, 200}, {300, 200}, {420, 200}}
-                                     << Points{{100, 395}, {500, -45}, {300, 150}, {170, 200}} << -1;
-        QTest::newRow("y = 0") << "0,0,0,0,0" << Points{{100, 200}, {200, 200}, {300, 200}, {500, 200}}
-                               << Points{{300, 190}, {300, 210}, {92, 200}} << 201;
-        QTest::newRow("y = 25 on the top edge")
-            << "0,0,0,0,25" << Points{{100, -50}, {300, -50}, {500, -50}} << Points{{300, -42}} << 201;
-        QTest::newRow("y = -20 on the bottom edge")
-            << "0,0,0,0,-20" << Points{{100, 400}, {300, 400}, {500, 400}} << Points{{300, 392}} << 201;
+        using namespace lesson;
+        const QPointF left(8, 0); // beyond the first sample
+        const QString top = QString::number(yAt(window.top()));
+        const QString bottom = QString::number(yAt(window.bottom()));
+        QTest::newRow("y = 2x + 1") << "0,0,0,2,1" << Points{at(xMin, 2 * xMin + 1), at(0, 1), at(xMax, 2 * xMax + 1)}
+                                    << Points{at(xMin, 2 * xMin + 2), at(0, 0), at(xMax, 2 * xMax),
+                                              at(xMin, 2 * xMin + 1) + QPointF(-8, 4),
+                                              at(xMax, 2 * xMax + 1) + QPointF(8, -4)}
+                                    << samples;
+        QTest::newRow("y = x³ - 9x") << "0,1,0,-9,0" << Points{at(-3, 0), at(0, 0), at(3, 0)}
+                                     << Points{{wx(xMin), window.bottom() - 5},
+                                               {wx(xMax), window.top() + 5},
+                                               at(0, 5),
+                                               at(-3, 0) - QPointF(10, 0)}
+                                     << -1;
+        QTest::newRow("y = 0") << "0,0,0,0,0" << Points{at(xMin, 0), at(-2.5, 0), at(0, 0), at(xMax, 0)}
+                               << Points{at(0, 1), at(0, -1), at(xMin, 0) - left} << samples;
+        QTest::newRow("constant on the top edge")
+            << "0,0,0,0," + top << Points{{wx(xMin), window.top()}, {wx(0), window.top()}, {wx(xMax), window.top()}}
+            << Points{{wx(0), window.top() + 8}} << samples;
+        QTest::newRow("constant on the bottom edge")
+            << "0,0,0,0," + bottom
+            << Points{{wx(xMin), window.bottom()}, {wx(0), window.bottom()}, {wx(xMax), window.bottom()}}
+            << Points{{wx(0), window.bottom() - 8}} << samples;
         QTest::newRow("overflow leaves one sample")
-            << "3e38,0,0,0,0" << Points{{300, 200}} << Points{{290, 200}, {310, 200}} << 1;
+            << "3e38,0,0,0,0" << Points{at(0, 0)} << Points{at(0, 0) - QPointF(10, 0), at(0, 0) + QPointF(10, 0)} << 1;
     }
 
     void plotsCurve()
@@ -162,14 +241,15 @@ private slots:
         QVERIFY(showsMenu(menuWait.text));
         QVERIFY(gridIsIntact(menuWait.picture));
         for (const QPointF& point : on)
-            QVERIFY2(circleNear(menuWait.picture, point.x(), point.y()),
+            QVERIFY2(circleNear(menuWait.picture, point),
                      qPrintable(QString("no circle at (%1, %2)").arg(point.x()).arg(point.y())));
         for (const QPointF& point : off)
-            QVERIFY2(!circleNear(menuWait.picture, point.x(), point.y()),
+            QVERIFY2(!circleNear(menuWait.picture, point),
                      qPrintable(QString("circle at (%1, %2)").arg(point.x()).arg(point.y())));
 
-        // Circles of radius 2.5 in colour 13, left to right at the samples x = -5, -4.95, … 5,
-        // wx = 100, 102, … 500, each at its wy = 200 - 10 y.
+        // Circles of the lesson's radius and colour, left to right at the samples from xMin
+        // to xMax, each at the window y of its x.
+        using namespace lesson;
         QList<double> c;
         for (const QString& number : typed.split(','))
             c << number.toDouble();
@@ -179,15 +259,17 @@ private slots:
             const auto* circle = std::get_if<screen::Ellipse>(&shape);
             if (!circle)
                 continue;
-            const double wx = circle->centre.x();
-            const double x = (wx - 300) / 40;
-            const double wy = 200 - 10 * (c[0] * x * x * x * x + c[1] * x * x * x + c[2] * x * x + c[3] * x + c[4]);
-            const QString which = QString("circle at wx %1").arg(wx);
-            QVERIFY2(wx >= 100 && wx <= 500 && std::fmod(wx, 2) == 0 && (drawn == 0 || wx > lastX), qPrintable(which));
-            QVERIFY2(qAbs(circle->centre.y() - wy) <= 1e-3 * std::max(1.0, qAbs(wy)), qPrintable(which));
-            QVERIFY2(circle->radiusX == 2.5, qPrintable(which));
-            QVERIFY2(circle->colour == 13, qPrintable(which));
-            lastX = wx;
+            const double centreX = circle->centre.x();
+            const double x = xAt(centreX);
+            const double expectedY = wy(c[0] * x * x * x * x + c[1] * x * x * x + c[2] * x * x + c[3] * x + c[4]);
+            const QString which = QString("circle at wx %1").arg(centreX);
+            QVERIFY2(centreX >= gridLeft && centreX <= gridRight && std::fmod(centreX - gridLeft, sampleStep) == 0
+                         && (drawn == 0 || centreX > lastX),
+                     qPrintable(which));
+            QVERIFY2(qAbs(circle->centre.y() - expectedY) <= 1e-3 * std::max(1.0, qAbs(expectedY)), qPrintable(which));
+            QVERIFY2(circle->radiusX == circleRadius, qPrintable(which));
+            QVERIFY2(circle->colour == curveIndex, qPrintable(which));
+            lastX = centreX;
             ++drawn;
         }
         if (circles >= 0)

@@ -15,20 +15,24 @@ private slots:
         QTest::addColumn<QList<float>>("coefficients");
         QTest::addColumn<float>("I");
         QTest::addColumn<float>("Y");
+        using namespace lesson;
         const QList<float> line{0, 0, 0, 2, 1};
         const QList<float> cubic{0, 1, 0, -9, 0};
-        QTest::newRow("line at x = -5") << line << 100.0f << 290.0f;
-        QTest::newRow("line at x = 0") << line << 300.0f << 190.0f;
-        QTest::newRow("line at x = 5") << line << 500.0f << 90.0f;
-        QTest::newRow("cubic root at x = -3") << cubic << 180.0f << 200.0f;
-        QTest::newRow("cubic root at x = 3") << cubic << 420.0f << 200.0f;
-        QTest::newRow("cubic below the window at x = -5") << cubic << 100.0f << 1000.0f;
-        QTest::newRow("odd power keeps the sign") << QList<float>{0, 1, 0, 0, 0} << 220.0f << 280.0f;
-        QTest::newRow("even power") << QList<float>{1, 0, 0, 0, 0} << 220.0f << 40.0f;
-        QTest::newRow("fraction of x") << QList<float>{0, 0, 1, 0, 0} << 302.0f << 199.975f;
-        QTest::newRow("constant 25 on the top edge") << QList<float>{0, 0, 0, 0, 25} << 340.0f << -50.0f;
-        QTest::newRow("constant -20 on the bottom edge") << QList<float>{0, 0, 0, 0, -20} << 340.0f << 400.0f;
-        QTest::newRow("huge but finite") << QList<float>{3e38f, 0, 0, 0, 0} << 300.0f << 200.0f;
+        const auto row = [](const char* name, const QList<float>& coefficients, double x, double wyAtX) {
+            QTest::newRow(name) << coefficients << float(wx(x)) << float(wyAtX);
+        };
+        row("line at the first sample", line, xMin, wy(2 * xMin + 1));
+        row("line at x = 0", line, 0, wy(1));
+        row("line at the last sample", line, xMax, wy(2 * xMax + 1));
+        row("cubic root at x = -3", cubic, -3, wy(0));
+        row("cubic root at x = 3", cubic, 3, wy(0));
+        row("cubic below the window at the first sample", cubic, xMin, wy(xMin * xMin * xMin - 9 * xMin));
+        row("odd power keeps the sign", {0, 1, 0, 0, 0}, -2, wy(-8));
+        row("even power", {1, 0, 0, 0, 0}, -2, wy(16));
+        row("fraction of x", {0, 0, 1, 0, 0}, 0.05, wy(0.0025));
+        row("constant on the top edge", {0, 0, 0, 0, float(yAt(window.top()))}, 1, window.top());
+        row("constant on the bottom edge", {0, 0, 0, 0, float(yAt(window.bottom()))}, 1, window.bottom());
+        row("huge but finite", {3e38f, 0, 0, 0, 0}, 0, wy(0));
     }
 
     void evaluatesPolynomial()
@@ -37,7 +41,7 @@ private slots:
         QFETCH(float, I);
         QFETCH(float, Y);
         polyplot::Variables variables;
-        variables.MM = 40;
+        variables.MM = float(lesson::xUnit);
         std::tie(variables.A, variables.B, variables.C, variables.D, variables.E) =
             std::tuple(coefficients[0], coefficients[1], coefficients[2], coefficients[3], coefficients[4]);
         QCOMPARE(variables.KAN(I), Y);
@@ -47,10 +51,11 @@ private slots:
     {
         QTest::addColumn<QList<float>>("coefficients");
         QTest::addColumn<float>("I");
-        QTest::newRow("power times coefficient") << QList<float>{3e38f, 0, 0, 0, 0} << 100.0f;
-        QTest::newRow("sum of terms") << QList<float>{0, 0, 3e38f, 3e38f, 0} << 500.0f;
-        QTest::newRow("times ten") << QList<float>{0, 0, 0, 0, 1e38f} << 300.0f;
-        QTest::newRow("infinite minus infinite") << QList<float>{3e38f, -3e38f, 0, 0, 0} << 100.0f;
+        using lesson::wx;
+        QTest::newRow("power times coefficient") << QList<float>{3e38f, 0, 0, 0, 0} << float(wx(lesson::xMin));
+        QTest::newRow("sum of terms") << QList<float>{0, 0, 3e38f, 3e38f, 0} << float(wx(lesson::xMax));
+        QTest::newRow("times the unit") << QList<float>{0, 0, 0, 0, 1e38f} << float(wx(0));
+        QTest::newRow("infinite minus infinite") << QList<float>{3e38f, -3e38f, 0, 0, 0} << float(wx(lesson::xMin));
     }
 
     void overflowingSampleRaises()
@@ -58,7 +63,7 @@ private slots:
         QFETCH(QList<float>, coefficients);
         QFETCH(float, I);
         polyplot::Variables variables;
-        variables.MM = 40;
+        variables.MM = float(lesson::xUnit);
         std::tie(variables.A, variables.B, variables.C, variables.D, variables.E) =
             std::tuple(coefficients[0], coefficients[1], coefficients[2], coefficients[3], coefficients[4]);
         QVERIFY_THROWS_EXCEPTION(std::overflow_error, variables.KAN(I));
@@ -71,30 +76,23 @@ private slots:
         QVERIFY(run.closedByLearner);
         QCOMPARE(run.moments.size(), 1);
         const Moment& intro = run.moments[0];
-        const QList<std::pair<int, QString>> lines = {
-            {2, QStringLiteral("このシミュレーションは、１次関数から４次関数までのグラフを")},
-            {4, QStringLiteral("表示することができます。")},
-            {6, QStringLiteral("４次から次数の高い順に係数を「，」で区切って入力して下さい。")},
-            {8, QStringLiteral("例えば、ｙ＝２ｘ＋１の時は、0,0,0,2,1 入力します。")},
-            {10, QStringLiteral("キーを押して下さい。")},
-        };
         const auto inked = [&](int column, int row, int width) {
             const QRect cells(column * 10, int(row * 28.8), width * 10, 28);
             return anyPixel(intro.picture, cells, [](QColor c) { return c != Qt::black; });
         };
-        for (const auto& [row, text] : lines) {
-            QCOMPARE(intro.text.at(8, row).character, text.toUcs4().front());
+        for (const auto& [start, row, text] : lesson::introduction) {
+            QCOMPARE(intro.text.at(start, row).character, text.toUcs4().front());
             QCOMPARE(rowText(intro.text, row), text);
-            QVERIFY2(!inked(0, row, 8), qPrintable(text));
-            int column = 8;
+            QVERIFY2(!inked(0, row, start), qPrintable(text));
+            int column = start;
             for (const char32_t character : text.toUcs4()) {
                 const int width = screen::cellWidth(character);
                 if (character != U' ')
                     QVERIFY2(inked(column, row, width), qPrintable(QString("row %1 column %2").arg(row).arg(column)));
                 column += width;
             }
-            QVERIFY(!inked(column, row, 80 - column));
-            QVERIFY(!inked(0, row + 1, 80));
+            QVERIFY(!inked(column, row, TextGrid::columns - column));
+            QVERIFY(!inked(0, row + 1, TextGrid::columns));
         }
     }
 
@@ -105,9 +103,9 @@ private slots:
         QCOMPARE(run.status, 0);
         QVERIFY(!run.closedByLearner);
         QCOMPARE(run.moments.size(), 7);
-        const auto line = [](const Moment& m) { return circleNear(m.picture, 100, 290); };
-        const auto cubic = [](const Moment& m) { return circleNear(m.picture, 180, 200); };
-        const auto zero = [](const Moment& m) { return circleNear(m.picture, 120, 200); };
+        const auto line = [](const Moment& m) { return circleNear(m.picture, at(lesson::xMin, 2 * lesson::xMin + 1)); };
+        const auto cubic = [](const Moment& m) { return circleNear(m.picture, at(-3, 0)); };
+        const auto zero = [](const Moment& m) { return circleNear(m.picture, at(-4.5, 0)); };
 
         const Moment& afterOtherKey = run.moments[3];
         QCOMPARE(rowText(afterOtherKey.text, 0), prompt);
@@ -143,7 +141,8 @@ private slots:
         }
         const Moment& plotted = run.moments[9];
         QVERIFY(showsMenu(plotted.text));
-        QVERIFY(circleNear(plotted.picture, 100, 290) && circleNear(plotted.picture, 120, 200));
+        QVERIFY(circleNear(plotted.picture, at(lesson::xMin, 2 * lesson::xMin + 1))
+                && circleNear(plotted.picture, at(-4.5, 0)));
     }
 
     void keyTypedWhilePlottingIsTakenAtOnce()
@@ -154,7 +153,8 @@ private slots:
         const Moment& next = run.moments[2]; // the next input, with no wait in the key menu
         QCOMPARE(rowText(next.text, 0), prompt);
         QVERIFY(!showsMenu(next.text));
-        QVERIFY(circleNear(next.picture, 100, 290) && circleNear(next.picture, 500, 90));
+        QVERIFY(circleNear(next.picture, at(lesson::xMin, 2 * lesson::xMin + 1))
+                && circleNear(next.picture, at(lesson::xMax, 2 * lesson::xMax + 1)));
     }
 
     void closingEndsTheProgram_data()
@@ -167,11 +167,12 @@ private slots:
         QTest::newRow("input") << QList<Step>{type("x")} << qsizetype(2) << qsizetype(0) << qsizetype(0);
         QTest::newRow("half-typed input")
             << QList<Step>{type("x"), type("0,0")} << qsizetype(3) << qsizetype(0) << qsizetype(0);
-        QTest::newRow("key menu") << QList<Step>{type("x"), type("0,0,0,2,1\r")} << qsizetype(3) << qsizetype(201)
-                                  << qsizetype(201);
+        QTest::newRow("key menu") << QList<Step>{type("x"), type("0,0,0,2,1\r")} << qsizetype(3)
+                                  << qsizetype(lesson::samples) << qsizetype(lesson::samples);
         QTest::newRow("plotting") << QList<Step>{type("x"),
                                                  typeThenWhilePlotting("0,0,0,2,1\r", [](Screen& s) { s.close(); })}
-                                  << qsizetype(2) << qsizetype(1) << qsizetype(200); // the curve is left unfinished
+                                  << qsizetype(2) << qsizetype(1)
+                                  << qsizetype(lesson::samples - 1); // the curve is left unfinished
     }
 
     void closingEndsTheProgram()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "lesson_values.h"
 #include "program.h"
 #include "program_icon.h"
 #include "screen_picture.h"
@@ -98,13 +99,16 @@ private slots:
         QCOMPARE(picture.size(), QSize(qRound(800 * zoom), qRound(720 * zoom)));
         QCOMPARE(shapes, shapesAtMenu);          // the zoom drew nothing again
         QCOMPARE(run.rowsAfter, run.rowsBefore); // the zoom keys did not end the key menu's wait
-        QCOMPARE(run.rowsBefore.value(7), QStringLiteral("(消去:9)"));
-        // The circle of x = 0.5, at window (320, 100): radius 2.5 units, 4 pixels at 100 %.
-        const QPoint centre =
-            picture.topLeft() + QPoint(qRound((320 - 50) * 1.6 * zoom), qRound((100 + 50) * 1.6 * zoom));
+        const lesson::Row& lastMenuRow = lesson::menu.back();
+        QCOMPARE(run.rowsBefore.value(lastMenuRow.row), lastMenuRow.text);
+        // The circle of x = 0.5, its radius 4 pixels at 100 %.
+        const QPointF circle = lesson::at(0.5, 20 * 0.5) - lesson::window.topLeft();
+        const auto pixels = [&](double units) { return units * lesson::pixelsPerUnit * zoom; };
+        const QPoint centre = picture.topLeft() + QPoint(qRound(pixels(circle.x())), qRound(pixels(circle.y())));
         const QList<double> edges = magentaRuns(shown, centre, qRound(12 * zoom));
         QCOMPARE(edges.size(), 2);
-        QVERIFY2(qAbs(edges[1] - edges[0] - 8 * zoom) <= 1, qPrintable(QString::number(edges[1] - edges[0])));
+        const double diameter = pixels(2 * lesson::circleRadius);
+        QVERIFY2(qAbs(edges[1] - edges[0] - diameter) <= 1, qPrintable(QString::number(edges[1] - edges[0])));
     }
 
     void iconIsThePackagedOne()
