@@ -30,7 +30,7 @@ std::unique_ptr<forms::Form> make(forms::Application& application, Windows& wind
     return std::make_unique<W>(application, windows);
 }
 
-// The title reads its rows' texts.
+// The title reads its rows' texts; each is marked where it is written, for the translations.
 QString titleText(const char* text)
 {
     return QCoreApplication::translate("quadshift::Form3", text);
@@ -51,16 +51,19 @@ struct Windows::Entry {
 std::vector<Windows::Entry> Windows::listed()
 {
     std::vector<Entry> entries;
-    entries.push_back(
-        {Role::Row,
-         typeid(Form1),
-         make<Form1>,
-         {titleText("y=x^2 +3 と比較する"), titleText("y イコール x の2乗 プラス 3 と比較する"), 3615, {-127, -120}}});
+    entries.push_back({Role::Row,
+                       typeid(Form1),
+                       make<Form1>,
+                       {titleText(QT_TRANSLATE_NOOP("quadshift::Form3", "y=x^2 +3 と比較する")),
+                        titleText(QT_TRANSLATE_NOOP("quadshift::Form3", "y イコール x の2乗 プラス 3 と比較する")),
+                        3615,
+                        {-127, -120}}});
     entries.push_back({Role::Row,
                        typeid(Form2),
                        make<Form2>,
-                       {titleText("y=(x-2)^2 と比較する"),
-                        titleText("y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する"),
+                       {titleText(QT_TRANSLATE_NOOP("quadshift::Form3", "y=(x-2)^2 と比較する")),
+                        titleText(QT_TRANSLATE_NOOP("quadshift::Form3",
+                                                    "y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する")),
                         3735,
                         {-122, -240}}});
     entries.push_back({Role::Title, typeid(Form3), make<Form3>, {}});
