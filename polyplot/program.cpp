@@ -68,7 +68,7 @@ void Program::GRID()
     M = lesson::right;
     // One line a y unit from the top, and one more below the window's lower edge, unseen.
     for (X = 0; X <= lesson::yRange.span() + 1; X += 1) {
-        IR1 = std::fmod(X, lesson::majorEvery) == 0 ? lesson::colour::axes : lesson::colour::grid;
+        IR1 = float(std::fmod(X, lesson::majorEvery) == 0 ? lesson::colour::axes : lesson::colour::grid);
         screen_.PsLINE(N, lesson::top + lesson::yUnit * X, M, lesson::top + lesson::yUnit * X, int(IR1));
         screen_.PbCheckTrapMsg();
     }
