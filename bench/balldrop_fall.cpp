@@ -149,7 +149,7 @@ void BM_FullRepaint(benchmark::State& state)
     form.Picture1.setVisible(pictures);
     form.Picture2.setVisible(pictures);
     QApplication::processEvents();
-    form.repaint(); // the pictures' first painting reads them
+    form.repaint(); // the first painting at a zoom draws the pictures for it
     for (auto _ : state)
         form.repaint();
 }

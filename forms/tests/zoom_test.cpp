@@ -195,6 +195,42 @@ private slots:
         QCOMPARE(image.pixelColor(corner + QPoint(22, 10)), picture.palette().color(QPalette::Base));
     }
 
+    // At 100 % on a screen of density 1 a box paints the pixels drawn for it at build time
+    // (a red square here, while its source is blue); at another zoom, or when those pixels
+    // are not of its natural size, it draws its source.
+    void pixelsAtOneAreShownAtOneAlone_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QColor>("shown");
+        QTest::newRow("100 %") << 100 << QSize(10, 10) << QColor(Qt::red);
+        QTest::newRow("200 %") << 200 << QSize(10, 10) << QColor(Qt::blue);
+        QTest::newRow("not its size") << 100 << QSize(12, 12) << QColor(Qt::blue);
+    }
+    void pixelsAtOneAreShownAtOneAlone()
+    {
+        QFETCH(int, percent);
+        QFETCH(QSize, natural);
+        QFETCH(QColor, shown);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.svg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
+                   "<rect width='10' height='10' fill='#0000ff'/></svg>");
+        file.close();
+        Application application;
+        CountingForm form(application);
+        PictureBox picture(&form, "Picture1", {3000, 150, 1200, 1200}, path, natural, ":/tests/redsquare.argb");
+        screens::moveOnto(form, screens::board);
+        form.ShowWindow();
+        application.zoom().setPercent(percent);
+        const QImage image = picture.grab().toImage();
+        const double zoom = percent / 100.0;
+        QCOMPARE(image.pixelColor(QPoint(5, 5) * zoom), shown);
+        QCOMPARE(image.pixelColor(QPoint(natural.width() + 5, 5) * zoom), picture.palette().color(QPalette::Base));
+    }
+
     // Tick boxes and choice marks grow with the zoom, also within a frame.
     void marksGrowWithTheZoom_data()
     {
