@@ -6,12 +6,17 @@ import sys
 
 from atspi_tree import (CachingReader, EventLog, children, do_action, find, find_all, states,
                         text, wait_for)
+from lesson_values import TEXTS, graph_window, step_down_button, step_up_button
 from program_case import ProgramCase, main
 
-TITLE = '放物線の平行移動'
-FIRST_CHOICE = 'y イコール x の2乗 プラス 3 と比較する'
-SECOND_CHOICE = 'y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する'
-FIRST_GRAPH = 'y イコール x の2乗 プラス b のグラフ'
+TITLE = TEXTS['titleWindow']
+FIRST_CHOICE = TEXTS['firstRow']
+SECOND_CHOICE = TEXTS['secondRow']
+FIRST_GRAPH = graph_window(TEXTS['form1Formula'])
+START = TEXTS['start']
+ADVANCED = TEXTS['advanced']
+BACK = TEXTS['backToTitle']
+ONE_STEP = TEXTS['oneStepUp']
 
 
 def window(app, name):
@@ -30,7 +35,7 @@ class Quadshift(ProgramCase):
         choice = find(title, 'check box', FIRST_CHOICE)
         do_action(choice, 'Toggle')
         wait_for('ticked first choice', lambda: 'checked' in states(choice))
-        do_action(find(title, 'push button', 'スタート'), 'Press')
+        do_action(find(title, 'push button', START), 'Press')
         return find(self.app, 'frame', FIRST_GRAPH)
 
     def test_title_window(self):
@@ -40,31 +45,31 @@ class Quadshift(ProgramCase):
         title = find(self.app, 'frame', TITLE)
         # Each formula is one object read in words: no raised "2" of its own.
         self.assertEqual([(c.get_role_name(), c.get_name()) for c in children(title)],
-                         [('label', 'y イコール x の2乗'), ('label', 'と何を比較しますか'),
+                         [('label', TEXTS['baseFormula']), ('label', TEXTS['question']),
                           ('check box', FIRST_CHOICE), ('label', FIRST_CHOICE),
-                          ('push button', 'スタート'),
+                          ('push button', START),
                           ('check box', SECOND_CHOICE), ('label', SECOND_CHOICE),
-                          ('push button', '発展')])
+                          ('push button', ADVANCED)])
         for name in (FIRST_CHOICE, SECOND_CHOICE):
             self.assertNotIn('checked', states(find(title, 'check box', name)))
         # "発展" is there from the start, hidden until the first start.
-        advanced, = find_all(title, 'push button', '発展')
+        advanced, = find_all(title, 'push button', ADVANCED)
         self.assertNotIn('showing', states(advanced))
 
     def test_up_steps_b_by_a_half(self):
         graph = self.start_first_choice()
-        self.assertEqual(find(graph, 'label', 'y イコール x の2乗 プラス b').get_role_name(), 'label')
-        find(graph, 'push button', 'b を 0.5 減らす')
+        self.assertEqual(find(graph, 'label', TEXTS['form1Formula']).get_role_name(), 'label')
+        find(graph, 'push button', step_down_button('b'))
         box = find(graph, 'text', 'b')
         self.assertEqual(text(box), '0')
         with EventLog('object:text-changed', 'object:property-change',
                       'object:announcement') as log:
-            do_action(find(graph, 'push button', 'b を 0.5 増やす'), 'Press')
-            wait_for('b of 0.5', lambda: text(box) == '0.5')
-            inserted = wait_for('insertion of 0.5',
+            do_action(find(graph, 'push button', step_up_button('b')), 'Press')
+            wait_for('b of ' + ONE_STEP, lambda: text(box) == ONE_STEP)
+            inserted = wait_for('insertion of ' + ONE_STEP,
                                 lambda: log.of_type('object:text-changed:insert'))
         print('events of ▲:', *log.events, sep='\n  ', file=sys.stderr)
-        self.assertEqual([(e['source'], e['data']) for e in inserted], [(('text', 'b'), '0.5')])
+        self.assertEqual([(e['source'], e['data']) for e in inserted], [(('text', 'b'), ONE_STEP)])
 
     def test_toggle_moves_the_choice(self):
         title = find(self.app, 'frame', TITLE)
@@ -79,14 +84,14 @@ class Quadshift(ProgramCase):
         self.assertEqual(sorted((e['source'][1], e['detail1']) for e in changes),
                          [(FIRST_CHOICE, 0), (SECOND_CHOICE, 1)])
         self.assertEqual(['checked' in states(box) for box in (first, second)], [False, True])
-        do_action(find(title, 'push button', 'スタート'), 'Press')
-        find(self.app, 'frame', 'y イコール かっこ x マイナス b かっこ閉じ の2乗 のグラフ')
+        do_action(find(title, 'push button', START), 'Press')
+        find(self.app, 'frame', graph_window(TEXTS['form2Formula']))
 
     def test_back_to_title_shows_the_advanced_button(self):
         graph = self.start_first_choice()
-        do_action(find(graph, 'push button', 'タイトルに戻る'), 'Press')
+        do_action(find(graph, 'push button', BACK), 'Press')
         # The button hidden so far now shows.
-        find(find(self.app, 'frame', TITLE), 'push button', '発展')
+        find(find(self.app, 'frame', TITLE), 'push button', ADVANCED)
         self.assertNotIn('showing', states(window(self.app, FIRST_GRAPH)))
 
     def test_caching_reader_finds_what_is_shown_again(self):
@@ -97,18 +102,18 @@ class Quadshift(ProgramCase):
             children(graph)
             title = window(self.app, TITLE)
             self.assertTrue(all(not shown(c) for c in children(title)))  # read while hidden
-            do_action(find(graph, 'push button', 'タイトルに戻る'), 'Press')
+            do_action(find(graph, 'push button', BACK), 'Press')
             title = wait_for('title window shown again', lambda: shown(window(self.app, TITLE))
                              and window(self.app, TITLE))
             objects = wait_for('all of it shown', lambda: all(shown(c) for c in children(title))
                                and children(title))
             self.assertEqual([c.get_name() for c in objects], before)
-            do_action(find(title, 'push button', 'スタート'), 'Press')
+            do_action(find(title, 'push button', START), 'Press')
             graph = wait_for('graph window shown again', lambda: shown(window(self.app, FIRST_GRAPH))
                              and window(self.app, FIRST_GRAPH))
             self.assertEqual(sorted(c.get_name() for c in children(graph) if shown(c)),
-                             sorted(['グラフの比較', 'タイトルに戻る', 'y イコール x の2乗', 'b を 0.5 増やす',
-                                     'y イコール x の2乗 プラス b', 'b', 'b を 0.5 減らす']))
+                             sorted([TEXTS['heading'], BACK, TEXTS['baseFormula'], step_up_button('b'),
+                                     TEXTS['form1Formula'], 'b', step_down_button('b')]))
 
 
 if __name__ == '__main__':

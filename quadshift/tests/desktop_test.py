@@ -7,9 +7,10 @@ import os
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "testing", "desktop"))
 import desktop  # noqa: E402
+from lesson_values import TEXTS  # noqa: E402
 
-TITLE = "Index0 ver.Tovanel"
-GRAPH = "y=ax^2+b ver.Tovanel"
+TITLE = TEXTS["titleCaption"]
+GRAPH = TEXTS["form1Caption"]
 CLIENT = (749, 506)  # the graph window's client area at 100 %
 TITLE_CLIENT = (586, 352)
 SCREENS = [(1920, 1080, 0), (1366, 768, 40)]

@@ -33,14 +33,10 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
-        QTest::newRow("Form1") << "Form1"
-                               << "y=ax^2+b ver.Tovanel" << QSize(749, 506);
-        QTest::newRow("Form2") << "Form2"
-                               << "y=(x-b)^2 ver.Tovanel" << QSize(749, 506);
-        QTest::newRow("Form3") << "Form3"
-                               << "Index0 ver.Tovanel" << QSize(586, 352);
-        QTest::newRow("Form4") << "Form4"
-                               << "Form4" << QSize(749, 506);
+        QTest::newRow("Form1") << "Form1" << form1Caption << QSize(749, 506);
+        QTest::newRow("Form2") << "Form2" << form2Caption << QSize(749, 506);
+        QTest::newRow("Form3") << "Form3" << titleCaption << QSize(586, 352);
+        QTest::newRow("Form4") << "Form4" << form4Caption << QSize(749, 506);
     }
     void windows()
     {

@@ -7,7 +7,9 @@
 #include <QString>
 
 // What the pupil meets of the lesson, written out once for every test of quadshift: the
-// tests compare the program with these, never with the program's own values.
+// tests compare the program with these, never with the program's own values. The Python
+// tests read it too (lesson_values.py): keep the numbers as `constexpr double` lines and
+// the texts as `inline const QString` lines of one plain QStringLiteral each.
 namespace quadshift::lessonValues {
 
 // The x range a graph window opens on.
@@ -20,7 +22,13 @@ constexpr double step = 0.5;
 inline const QString oneStepUp = QStringLiteral("0.5");
 inline const QString oneStepDown = QStringLiteral("-0.5");
 
-// Captions.
+// The windows' captions, which the window manager shows in their title bars.
+inline const QString titleCaption = QStringLiteral("Index0 ver.Tovanel");
+inline const QString form1Caption = QStringLiteral("y=ax^2+b ver.Tovanel");
+inline const QString form2Caption = QStringLiteral("y=(x-b)^2 ver.Tovanel");
+inline const QString form4Caption = QStringLiteral("Form4");
+
+// The controls' captions.
 inline const QString heading = QStringLiteral("グラフの比較");
 inline const QString backToTitle = QStringLiteral("タイトルに戻る");
 inline const QString graphSwitch = QStringLiteral("グラフをかく");
@@ -41,19 +49,22 @@ inline const QString secondRow = QStringLiteral("y イコール かっこ x マ�
 inline const QString form1Formula = QStringLiteral("y イコール x の2乗 プラス b");
 inline const QString form2Formula = QStringLiteral("y イコール かっこ x マイナス b かっこ閉じ の2乗");
 inline const QString form4Formula = QStringLiteral("y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q");
-// A graph window is read as its compared formula's graph.
+// A graph window is read as its compared formula's graph (%1).
+inline const QString graphWindowName = QStringLiteral("%1 のグラフ");
 inline QString graphWindow(const QString& formula)
 {
-    return formula + QStringLiteral(" のグラフ");
+    return graphWindowName.arg(formula);
 }
-// A stepper's buttons by what they do to its value: "b を 0.5 増やす".
+// A stepper's buttons by what they do to its value (%1, by %2): "b を 0.5 増やす".
+inline const QString stepUpName = QStringLiteral("%1 を %2 増やす");
+inline const QString stepDownName = QStringLiteral("%1 を %2 減らす");
 inline QString stepUpButton(const QString& letter)
 {
-    return letter + QStringLiteral(" を ") + oneStepUp + QStringLiteral(" 増やす");
+    return stepUpName.arg(letter, oneStepUp);
 }
 inline QString stepDownButton(const QString& letter)
 {
-    return letter + QStringLiteral(" を ") + oneStepUp + QStringLiteral(" 減らす");
+    return stepDownName.arg(letter, oneStepUp);
 }
 
 // The colours the tests look for, by what is drawn with them.

@@ -6,29 +6,37 @@ import re
 import time
 
 import atspi_tree
+from lesson_values import NUMBERS, TEXTS, graph_window, step_up_button
 from speaking_desktop import SpeechCase, main
 
-FIRST_ROW = 'y イコール x の2乗 プラス 3 と比較する'
-SECOND_ROW = 'y イコール かっこ x マイナス 2 かっこ閉じ の2乗 と比較する'
+FIRST_ROW = TEXTS['firstRow']
+SECOND_ROW = TEXTS['secondRow']
+TITLE = TEXTS['titleWindow'] + ' フレーム'
+QUESTION = TEXTS['baseFormula'] + ' ' + TEXTS['question']
+START = TEXTS['start'] + ' プッシュボタン'
+BACK = TEXTS['backToTitle'] + ' プッシュボタン'
+# speech-dispatcher hands "0.5" on as "0 .5", so the buttons' names are heard so, and the
+# announcements below are written out as they are heard.
+STEP_UP_HEARD = '{} を 0 .5 増やす プッシュボタン'
+STEP_DOWN_HEARD = '{} を 0 .5 減らす プッシュボタン'
 
 
 class Quadshift(SpeechCase):
     def open_first_graph(self, choosing_rows=True):
         said = self.start_program('チェックボックス')
-        self.assertEqual(said[-3:], ['放物線の平行移動 フレーム', 'y イコール x の2乗 と何を比較しますか',
-                                     FIRST_ROW + ' チェックボックス not checked'])
+        self.assertEqual(said[-3:], [TITLE, QUESTION, FIRST_ROW + ' チェックボックス not checked'])
         self.assertSaysOnce(['space'], '通知 選んだのは ' + FIRST_ROW)
         self.step(['Tab'], 'チェックボックス')
         if not choosing_rows:
-            self.step(['Tab'], 'スタート')
+            self.step(['Tab'], START)
             self.step(['space'], '^0 selected$')
             return
         self.assertSaysOnce(['space'], '通知 選んだのは ' + SECOND_ROW)
         # Unticking the chosen row chooses the other one.
         self.assertSaysOnce(['space'], '通知 選んだのは ' + FIRST_ROW)
-        self.step(['Tab'], 'スタート')
+        self.step(['Tab'], START)
         said = self.step(['space'], '^0 selected$')
-        self.assertIn('y イコール x の2乗 プラス b のグラフ フレーム', said)
+        self.assertIn(graph_window(TEXTS['form1Formula']) + ' フレーム', said)
         self.assertEqual(said[-2:], ['b テキスト', '0 selected'])
 
     def test_each_step_of_b_is_spoken_once_where_the_focus_is(self):
@@ -51,23 +59,22 @@ class Quadshift(SpeechCase):
             said = self.step(['shift+Tab'], '^' + heard + ' selected$')
             self.assertIn('b テキスト', said)
         # The buttons, by Space and Return, with the focus staying on them.
-        self.step(['Tab'], 'b を 0 .5 増やす プッシュボタン')
+        self.step(['Tab'], STEP_UP_HEARD.format('b'))
         said = self.assertSaysOnce(['space'], '通知 b は 11')
         self.assertEqual(said, ['通知 b は 11'])
         self.assertSaysOnce(['Return'], '通知 b は 11 .5')
-        self.step(['Tab'], 'b を 0 .5 減らす プッシュボタン')
+        self.step(['Tab'], STEP_DOWN_HEARD.format('b'))
         self.assertSaysOnce(['space'], '通知 b は 11')
 
     def test_the_advanced_window_tells_p_and_q_held_and_wheeled(self):
         self.open_first_graph(choosing_rows=False)
-        self.step(['shift+Tab'], 'タイトルに戻る プッシュボタン')
+        self.step(['shift+Tab'], BACK)
         # The title window reads itself again, not the last thing it told.
-        self.assertEqual(self.step(['space'], 'スタート プッシュボタン'),
-                         ['放物線の平行移動 フレーム', 'y イコール x の2乗 と何を比較しますか', 'スタート プッシュボタン'])
-        self.step(['Tab'], '発展 プッシュボタン')
-        said = self.step(['space'], 'タイトルに戻る プッシュボタン')
-        self.assertIn('y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q のグラフ フレーム', said)
-        self.step(['Tab'], 'p を 0 .5 増やす プッシュボタン')
+        self.assertEqual(self.step(['space'], START), [TITLE, QUESTION, START])
+        self.step(['Tab'], TEXTS['advanced'] + ' プッシュボタン')
+        said = self.step(['space'], BACK)
+        self.assertIn(graph_window(TEXTS['form4Formula']) + ' フレーム', said)
+        self.step(['Tab'], STEP_UP_HEARD.format('p'))
         self.assertSaysOnce(['space'], '通知 p は 0 .5')
         self.step(['Tab'], '^0 .5 selected$')
         self.assertSaysOnce(['Down'], '通知 p は 0')
@@ -77,7 +84,7 @@ class Quadshift(SpeechCase):
         # rise, none is an old one (Orca, reading a notification late, may say the newest
         # twice), and the last is the value the box holds.
         app = atspi_tree.application(self.process.pid)
-        self.desktop.point_at(atspi_tree.find(app, 'push button', 'q を 0.5 増やす'))
+        self.desktop.point_at(atspi_tree.find(app, 'push button', step_up_button('q')))
         mark = self.desktop.mark()
         self.desktop.xdotool('mousedown', '1')
         time.sleep(1.2)
@@ -93,7 +100,7 @@ class Quadshift(SpeechCase):
         # A wheel notch over the stepper steps once, down.
         mark = self.desktop.mark()
         self.desktop.xdotool('click', '5')
-        heard = str(top - 0.5).replace('.0', '').replace('.', ' .')
+        heard = str(top - NUMBERS['step']).replace('.0', '').replace('.', ' .')
         self.desktop.wait_for_speech(mark, '^通知 q は ' + re.escape(heard) + '$')
         self.desktop.quiet(0.8)
         self.assertEqual([line for line in self.desktop.since(mark) if line.startswith('通知')],
