@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <algorithm>
 #include <optional>
@@ -54,10 +55,13 @@ QPoint FormDisplay::origin() const
 
 QImage FormDisplay::picture(double scale)
 {
-    QImage image(windowing::zoomedSize(form_.clientSize(), scale), QImage::Format_RGB32);
+    const QScopedValueRollback drawing(drawingPicture_, true);
+    const QSize laidOut = form_.laidOutClientSize();
+    QImage image(windowing::zoomedSize(laidOut, scale), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.scale(scale, scale);
-    form_.drawClientArea(painter);
+    const QSize grown = form_.clientSize() - laidOut;
+    form_.drawClientArea(painter, QPoint(grown.width() / 2, grown.height() / 2));
     // The child widgets are laid out at the window's zoom: drawn through a painter that
     // takes them from there to the picture's scale.
     painter.resetTransform();

@@ -6,6 +6,7 @@
 #include "screens.h"
 
 #include <QApplication>
+#include <algorithm>
 
 using namespace quadshift;
 using namespace quadshift::lessonValues;
@@ -48,6 +49,21 @@ QRegion cornersOf(const QWidget& window)
         }
     }
     return corners;
+}
+
+// The style's blue of a selection, and the darker blue of the focus mark.
+const QColor selectionBlue(48, 140, 198);
+const QColor focusMarkBlue(38, 112, 158);
+
+int pixelsOf(const QImage& image, const QColor& colour)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        count += int(std::count(line, line + pixels.width(), colour.rgb()));
+    }
+    return count;
 }
 
 QStringList textsOf(const QWidget& window)
@@ -107,10 +123,52 @@ private slots:
 
         const QRegion copiedControls = picturecopy::controlsOf(form, 2.0 / form.display().zoom());
         program.application.zoom().setPercent(200);
+        form.setFocus(); // the copy marks no control
         const QImage at200 = form.grab().toImage();
         QCOMPARE(picturecopy::differingPixels(picture, at200, copiedControls + picturecopy::controlsOf(form)), 0);
         if (percent == 200) // the controls too, where nothing has to be scaled
             QCOMPARE(picturecopy::differingPixels(picture, at200, cornersOf(form)), 0);
+    }
+
+    // The copy is the lesson's picture, not the keyboard's: no focus mark and no selected
+    // value, however the keys left them in the window.
+    void copiesNoKeyboardMarks_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("keys");
+        for (const char* window : {"Form1", "Form4"}) {
+            for (const char* keys : {"Tab", "Up", "zoom"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 after %2").arg(window, keys)))
+                    << QString::fromLatin1(window) << QString::fromLatin1(keys);
+        }
+    }
+    void copiesNoKeyboardMarks()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, keys);
+        Program program;
+        forms::Form& form = open(program, window);
+        auto* box = form.findChild<forms::TextBox*>(QStringLiteral("Text1"));
+        QVERIFY(picturecopy::activateWithFocusOn(*box));
+        if (keys == "Tab")
+            QTest::keyClick(box, Qt::Key_Tab);
+        else if (keys == "Up")
+            QTest::keyClick(box, Qt::Key_Up);
+        else
+            QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        const QImage shown = form.grab().toImage();
+        QVERIFY(pixelsOf(shown, focusMarkBlue) > 0); // the window still marks it
+        if (keys != "Tab")
+            QVERIFY(pixelsOf(shown, selectionBlue) > 0);
+
+        const QImage picture = picturecopy::copiedByKey(*focused);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(pixelsOf(picture, focusMarkBlue), 0);
+        QCOMPARE(pixelsOf(picture, selectionBlue), 0);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(box->hasSelectedText(), keys != "Tab");
     }
 
     // Ctrl+C in a box with selected text copies the text; Ctrl+Shift+C there, the picture,
