@@ -130,6 +130,41 @@ private slots:
             QCOMPARE(picturecopy::differingPixels(picture, at200, cornersOf(form)), 0);
     }
 
+    // Whatever the window's state, the copy is its laid-out client area at twice its size,
+    // with the plane's centre, where the axes cross, in the middle, as the window opens.
+    void copiesTheLaidOutSizeInEveryState_data()
+    {
+        QTest::addColumn<QString>("state");
+        for (const char* state : {"normal", "zoomed 150 %", "resized", "maximised", "full screen"})
+            QTest::newRow(state) << QString::fromLatin1(state);
+    }
+    void copiesTheLaidOutSizeInEveryState()
+    {
+        QFETCH(QString, state);
+        Program program;
+        forms::Form& form = open(program, QStringLiteral("Form1"));
+        if (state == "zoomed 150 %")
+            program.application.zoom().setPercent(150);
+        else if (state == "resized")
+            form.resize(1100, 800);
+        else if (state == "maximised")
+            form.showMaximized();
+        else if (state == "full screen")
+            form.display().toggleFullScreen();
+        QTRY_VERIFY(state != "resized" || form.clientSize() == QSize(1100, 800));
+        QTRY_VERIFY(state != "maximised" || form.isMaximized());
+        QTRY_VERIFY(state != "full screen" || form.isFullScreen());
+        QTRY_VERIFY(state == "normal" || state == "zoomed 150 %" || form.clientSize() != QSize(749, 506));
+
+        auto* button = form.findChildren<forms::CommandButton*>().constFirst();
+        const QImage picture = picturecopy::copiedByKey(*button);
+        QCOMPARE(picture.size(), QSize(1498, 1012));
+        const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+        for (const QPoint at : {QPoint(748, 300), QPoint(748, 700), QPoint(400, 506), QPoint(1100, 506)})
+            QVERIFY2(pixels.pixelColor(at) == baseCurve,
+                     qPrintable(QStringLiteral("no axis at %1,%2").arg(at.x()).arg(at.y())));
+    }
+
     // The copy is the lesson's picture, not the keyboard's: no focus mark and no selected
     // value, however the keys left them in the window.
     void copiesNoKeyboardMarks_data()
