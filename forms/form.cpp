@@ -203,12 +203,9 @@ void Form::paintEvent(QPaintEvent* event)
     paintWindowless(painter);
 }
 
-void Form::drawClientArea(QPainter& painter, QPoint surfaceAt)
+void Form::drawClientArea(QPainter& painter)
 {
-    painter.save();
-    painter.translate(-surfaceAt);
-    surface_.draw(painter, QRect(surfaceAt, laidOutClient_));
-    painter.restore();
+    surface_.draw(painter, QRect(QPoint(0, 0), clientSize_));
     paintWindowless(painter);
 }
 

@@ -102,9 +102,8 @@ public:
     bool takeClient(QSize client);
     void runResizeStep();
     // The surface and the windowless controls over it drawn afresh, in logical pixels, as
-    // the window paints them: a picture of the window, which is no repaint of it. The
-    // surface's point `surfaceAt` is drawn at the painter's origin; the controls keep theirs.
-    void drawClientArea(QPainter& painter, QPoint surfaceAt = {});
+    // the window paints them: a picture of the window, which is no repaint of it.
+    void drawClientArea(QPainter& painter);
 
 signals:
     void printedTextsChanged(); // a text was printed, or printed texts were cleared

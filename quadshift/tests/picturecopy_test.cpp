@@ -159,10 +159,20 @@ private slots:
         auto* button = form.findChildren<forms::CommandButton*>().constFirst();
         const QImage picture = picturecopy::copiedByKey(*button);
         QCOMPARE(picture.size(), QSize(1498, 1012));
+        // The whole window, fitted: its axes still cross in the middle, though a window
+        // grown larger draws them thinner than a pixel of the copy and so not black.
         const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
-        for (const QPoint at : {QPoint(748, 300), QPoint(748, 700), QPoint(400, 506), QPoint(1100, 506)})
-            QVERIFY2(pixels.pixelColor(at) == baseCurve,
-                     qPrintable(QStringLiteral("no axis at %1,%2").arg(at.x()).arg(at.y())));
+        const auto axisNear = [&pixels](QPoint at, QPoint across) {
+            for (int d = -2; d <= 2; ++d) {
+                if (pixels.pixelColor(at + d * across).lightness() < 128)
+                    return true;
+            }
+            return false;
+        };
+        for (const QPoint at : {QPoint(748, 300), QPoint(748, 700)})
+            QVERIFY2(axisNear(at, {1, 0}), qPrintable(QStringLiteral("no axis at %1,%2").arg(at.x()).arg(at.y())));
+        for (const QPoint at : {QPoint(400, 506), QPoint(1100, 506)})
+            QVERIFY2(axisNear(at, {0, 1}), qPrintable(QStringLiteral("no axis at %1,%2").arg(at.x()).arg(at.y())));
     }
 
     // The copy is the lesson's picture, not the keyboard's: no focus mark and no selected
