@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // From Ctrl+Shift+C to the PNG image on the clipboard, in each program's busiest window:
-// the picture drawn afresh at 200 % and encoded. The counter is the PNG's size.
+// the picture drawn afresh at 200 % and encoded (polyplot's put on paper first). The counter is the PNG's size.
 #include "application.h"
 #include "balldrop_form1.h"
 #include "program.h"
@@ -39,6 +39,20 @@ void CopyGraphWindow(benchmark::State& state)
     copyByKey(state, program.form1);
 }
 BENCHMARK(CopyGraphWindow)->Unit(benchmark::kMillisecond);
+
+// Maximised, the window's surface is larger than the laid-out area the copy shows, and the
+// box holds the focus with its value selected, which the copy draws without.
+void CopyMaximisedGraphWindow(benchmark::State& state)
+{
+    quadshift::Program program;
+    program.form3.row(0).box.click();
+    program.form3.Command1.click();
+    program.form1.showMaximized();
+    program.form1.Text1.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&program.form1.Text1, Qt::Key_Up);
+    copyByKey(state, program.form1);
+}
+BENCHMARK(CopyMaximisedGraphWindow)->Unit(benchmark::kMillisecond);
 
 void CopyFall(benchmark::State& state)
 {

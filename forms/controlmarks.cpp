@@ -20,9 +20,16 @@ QColor focusMarkColor(const QPalette& palette)
     return palette.color(QPalette::Highlight).darker(125); // the style's own focus outline
 }
 
-bool showsFocus(const QStyleOption& option)
+bool drawnForPicture(const QWidget& control)
 {
-    return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+    const auto* form = qobject_cast<const Form*>(control.window());
+    return form && form->display().drawsPicture();
+}
+
+bool showsFocus(const QWidget& control, const QStyleOption& option)
+{
+    return !drawnForPicture(control) && (option.state & QStyle::State_HasFocus)
+           && (option.state & QStyle::State_KeyboardFocusChange);
 }
 
 int zoomedWidth(int pixels, double zoom)

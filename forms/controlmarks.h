@@ -19,8 +19,11 @@ inline constexpr int leastStretch = 75;
 // contrast of 3 : 1 and more.
 QColor outlineOn(const QColor& background);
 QColor focusMarkColor(const QPalette& palette);
-// Whether the control has the focus and its window shows where the focus is.
-bool showsFocus(const QStyleOption& option);
+// Whether the control has the focus and its window shows where the focus is; never in
+// the window's picture for the clipboard, which is the lesson's, not the keyboard's.
+bool showsFocus(const QWidget& control, const QStyleOption& option);
+// Whether the control's window is drawing its picture for the clipboard.
+bool drawnForPicture(const QWidget& control);
 // A line `pixels` wide at 100 %, as wide at a zoom: in whole pixels, never thinner, so
 // that outlines and focus marks can be seen from the back of the room too.
 int zoomedWidth(int pixels, double zoom);

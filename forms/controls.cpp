@@ -170,7 +170,7 @@ void CommandButton::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const bool focused = showsFocus(option);
+    const bool focused = showsFocus(*this, option);
     option.state &= ~QStyle::State_HasFocus; // marked below, more clearly than the style marks it
     QStylePainter painter(this);
     const QRect textArea = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
@@ -232,7 +232,7 @@ void CheckBox::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const bool focused = showsFocus(option);
+    const bool focused = showsFocus(*this, option);
     option.state &= ~QStyle::State_HasFocus;
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_CheckBox, option);
@@ -273,7 +273,7 @@ void OptionButton::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const bool focused = showsFocus(option);
+    const bool focused = showsFocus(*this, option);
     option.state &= ~QStyle::State_HasFocus; // the style's focus mark is faint
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_RadioButton, option);

@@ -32,6 +32,7 @@ void Form::setClientArea(const Twips& place)
 {
     const QRect pixels = toPixels(place);
     clientSize_ = pixels.size();
+    laidOutClient_ = clientSize_;
     const QSize shown = display_.shown(clientSize_);
     display_.askForSize(shown);
     setGeometry(QRect(pixels.topLeft(), shown));
@@ -40,6 +41,7 @@ void Form::setClientArea(const Twips& place)
 void Form::setClientSize(int widthTwips, int heightTwips)
 {
     clientSize_ = toPixels({0, 0, widthTwips, heightTwips}).size();
+    laidOutClient_ = clientSize_;
     display_.askForSize(display_.shown(clientSize_));
 }
 

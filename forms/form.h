@@ -39,8 +39,9 @@ public:
     void setClientSize(int widthTwips, int heightTwips);
     void setSizable(bool sizable);
     bool isSizable() const { return sizable_; }
-    QSize clientSize() const { return clientSize_; } // in logical pixels, the same at every zoom
-    void Load();                                     // opens the window without showing it
+    QSize clientSize() const { return clientSize_; }           // in logical pixels, the same at every zoom
+    QSize laidOutClientSize() const { return laidOutClient_; } // as the layout set it, before any size change
+    void Load();                                               // opens the window without showing it
     // Visible = True: loads the window when needed, shows it, brings it to the front and
     // makes it the program's active window (QWidget::show does none of that bookkeeping).
     void ShowWindow();
@@ -138,6 +139,7 @@ private:
     bool unloading_ = false;
     bool shownOnce_ = false;
     QSize clientSize_;
+    QSize laidOutClient_;
     bool sizable_ = true;
     Surface surface_;
     FormDisplay display_;

@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <algorithm>
 #include <optional>
@@ -54,14 +55,25 @@ QPoint FormDisplay::origin() const
 
 QImage FormDisplay::picture(double scale)
 {
-    QImage image(windowing::zoomedSize(form_.clientSize(), scale), QImage::Format_RGB32);
+    const QScopedValueRollback drawing(drawingPicture_, true);
+    const QSize laidOut = form_.laidOutClientSize();
+    const QSize client = form_.clientSize();
+    // A window resized, maximised or in full screen is drawn whole, fitted into the
+    // laid-out size and centred on the window's background.
+    const double fit = std::min(double(laidOut.width()) / std::max(1, client.width()),
+                                double(laidOut.height()) / std::max(1, client.height()));
+    QImage image(windowing::zoomedSize(laidOut, scale), QImage::Format_RGB32);
+    image.fill(form_.BackColor());
     QPainter painter(&image);
-    painter.scale(scale, scale);
+    painter.translate(QPointF(laidOut.width() - client.width() * fit, laidOut.height() - client.height() * fit)
+                      * (scale / 2));
+    painter.scale(scale * fit, scale * fit);
+    const QTransform placed = painter.transform();
     form_.drawClientArea(painter);
     // The child widgets are laid out at the window's zoom: drawn through a painter that
     // takes them from there to the picture's scale.
-    painter.resetTransform();
-    painter.scale(scale / zoom(), scale / zoom());
+    painter.setTransform(placed);
+    painter.scale(1 / zoom(), 1 / zoom());
     const QPoint shownAt = origin();
     for (QObject* object : form_.children()) {
         auto* child = qobject_cast<QWidget*>(object);

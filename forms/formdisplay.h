@@ -57,10 +57,15 @@ public:
     // A mouse button is held down in the window: a zoom keeps the grabbed point under the pointer.
     void setDragging(bool dragging) { dragging_ = dragging; }
 
-    // The client area drawn afresh at `scale` times its laid-out size, whatever the zoom:
-    // the surface, the windowless controls and the child widgets as they look at that
-    // size. Ctrl+Shift+C puts it on the clipboard at twice the size.
+    // The client area as laid out, drawn afresh at `scale` times its size whatever the
+    // zoom, the window's state or size: the surface, the windowless controls and the
+    // child widgets as they look at that size, without the focus mark or a box's
+    // selection and caret. A window whose client area the user or the screen has made
+    // larger or smaller shows the middle of its surface there, at the scale it is drawn
+    // at, as its centre lies in the middle of the laid-out area. Ctrl+Shift+C puts it on
+    // the clipboard at twice the size.
     QImage picture(double scale);
+    bool drawsPicture() const { return drawingPicture_; }
 
     QRect toWidget(const QRect& logical) const;
     QRect toLogical(const QRect& widget) const;
@@ -85,6 +90,7 @@ private:
     Zoom& programZoom_;
     bool fillsFullScreen_ = false;
     bool dragging_ = false;
+    bool drawingPicture_ = false;
     bool held_ = false;            // the window manager held the window's size when last seen
     QRect normalGeometry_;         // before full screen or maximised, with the client area below
     QSize normalClient_;           // in logical pixels

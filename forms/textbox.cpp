@@ -97,13 +97,35 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 
 void TextBox::paintEvent(QPaintEvent* event)
 {
+    if (drawnForPicture(*this) && (hasFocus() || hasSelectedText())) {
+        paintUnfocused();
+        return;
+    }
     QLineEdit::paintEvent(event);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    if (showsFocus(panel)) {
+    if (showsFocus(*this, panel)) {
         QPainter painter(this);
         drawFocusMark(painter, rect(), palette(), zoom());
     }
+}
+
+// The line edit draws its selection and caret from state of its own; a box like this one
+// without the focus draws neither, and taking the focus away would move it in the window.
+void TextBox::paintUnfocused()
+{
+    QLineEdit unfocused(text());
+    unfocused.setStyle(style());
+    unfocused.setPalette(palette());
+    unfocused.setFont(font());
+    unfocused.setFrame(hasFrame());
+    unfocused.setAlignment(alignment());
+    unfocused.setTextMargins(textMargins());
+    unfocused.setAutoFillBackground(autoFillBackground());
+    unfocused.resize(size());
+    unfocused.setCursorPosition(cursorPosition()); // scrolled as this box is
+    QPainter painter(this);
+    unfocused.render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
 }
 
 void TextBox::changeEvent(QEvent* event)

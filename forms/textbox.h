@@ -46,6 +46,7 @@ protected:
 
 private:
     void fitText();
+    void paintUnfocused(); // for the window's picture
 
     QFont given_;          // the font the box was given, which fitting only ever shrinks
     bool fitting_ = false; // the font changes to the one fitting chose for the text

@@ -47,4 +47,13 @@ constexpr int curve = 13; // the circles and the axis letters
 constexpr int grid = 15;
 } // namespace colour
 
+// The copy for a worksheet: white paper and dark inks, told apart in grey too.
+namespace ink {
+constexpr unsigned paper = 0xFFFFFF;
+constexpr unsigned text = 0x404040;
+constexpr unsigned grid = 0x8C8C8C;
+constexpr unsigned axes = 0x000080;
+constexpr unsigned curve = 0x8B008B;
+} // namespace ink
+
 } // namespace polyplot::lesson

@@ -12,7 +12,15 @@ namespace polyplot {
 
 using screen::Clear;
 
-Program::Program(screen::Screen& screen) : screen_(screen) {}
+Program::Program(screen::Screen& screen) : screen_(screen)
+{
+    using namespace lesson;
+    screen_.setPrintPalette(screen::PrintPalette(colour::background, QColor::fromRgb(ink::paper),
+                                                 {{colour::text, QColor::fromRgb(ink::text)},
+                                                  {colour::grid, QColor::fromRgb(ink::grid)},
+                                                  {colour::axes, QColor::fromRgb(ink::axes)},
+                                                  {colour::curve, QColor::fromRgb(ink::curve)}}));
+}
 
 int Program::run()
 {

@@ -302,6 +302,7 @@ void Screen::paintEvent(QPaintEvent* event)
     painter.setClipRect(area);
     painter.translate(area.topLeft());
     drawText(painter, area.size(), event->rect().translated(-area.topLeft()));
+    drawTyping(painter, area.size());
 }
 
 void Screen::drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const
@@ -319,6 +320,13 @@ void Screen::drawText(QPainter& painter, const QSizeF& picture, const QRectF& di
                 font.draw(painter, topLeft, QString::fromUcs4(&cell.character, 1), paletteColour(cell.colour));
         }
     }
+}
+
+void Screen::drawTyping(QPainter& painter, const QSizeF& picture) const
+{
+    const CellFont font(picture.width() / TextGrid::columns);
+    const qreal rowHeight = picture.height() / TextGrid::rows;
+    const qreal top = (rowHeight - font.height()) / 2;
     QPoint cursor = text_.cursor();
     if (!readingLine_ || cursor.x() >= TextGrid::columns || cursor.y() >= TextGrid::rows)
         return;

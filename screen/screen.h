@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "displaykeys.h"
 #include "graphics.h"
+#include "printpalette.h"
 #include "screenwatch.h"
 #include "textgrid.h"
 #include "wheelnotches.h"
@@ -88,8 +89,10 @@ public:
     // Where the picture is shown in the window.
     QRect pictureArea() const;
     // The picture, graphics and text, at `scale` times the laid-out size whatever the
-    // zoom: the text drawn afresh, the graphics from the kept picture.
+    // zoom: the text drawn afresh, the graphics from the kept picture; with no caret, and
+    // on paper when the program gives a print palette.
     QImage picture(double scale) const;
+    void setPrintPalette(const PrintPalette& palette) { print_ = palette; }
 
 signals:
     // The program looks for a key and none is queued: one queued now is taken at once.
@@ -125,6 +128,9 @@ private:
     void followWindowState();
     void draw(const Shape& shape);
     void drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const;
+    // The line being typed: what the input method composes, and the caret. Not in a copy,
+    // which is the lesson's picture, not the keyboard's.
+    void drawTyping(QPainter& painter, const QSizeF& picture) const;
     // Where the cell at the column and row lies in the window.
     QRectF cellArea(QPoint cell) const;
     // Speaks what is untold and tells that the program looks for a key while none is
@@ -146,6 +152,7 @@ private:
     TextGrid text_;
     int textColour_ = 7;
     int background_ = 0;
+    std::optional<PrintPalette> print_;
     bool readingLine_ = false; // shows the caret
     QPoint promptStart_;
     QString prompt_;

@@ -121,7 +121,8 @@ QImage Screen::picture(double scale) const
     QImage image = graphics_.picture(size);
     QPainter painter(&image);
     drawText(painter, size, QRectF(QPoint(0, 0), size));
-    return image;
+    painter.end();
+    return print_ ? print_->onPaper(image) : image;
 }
 
 void Screen::wheelEvent(QWheelEvent* event)

@@ -49,6 +49,13 @@ inline const QColor& axesColour = testColours::lightCyan;     // 11: axes and ev
 inline const QColor& curveColour = testColours::lightMagenta; // 13: circles and axis letters
 inline const QColor& gridColour = testColours::white;         // 15
 
+// The inks of the copy for paper, by what they draw.
+inline const QColor& paper = testColours::white;
+inline const QColor textInk(0x40, 0x40, 0x40);
+inline const QColor gridInk(0x8C, 0x8C, 0x8C);
+inline const QColor axesInk(0x00, 0x00, 0x80);
+inline const QColor curveInk(0x8B, 0x00, 0x8B);
+
 struct Letter {
     QPointF at; // window coordinates of its top-left corner
     QString text;

@@ -6,6 +6,7 @@
 #include "screens.h"
 
 #include <QApplication>
+#include <algorithm>
 
 using namespace quadshift;
 using namespace quadshift::lessonValues;
@@ -48,6 +49,21 @@ QRegion cornersOf(const QWidget& window)
         }
     }
     return corners;
+}
+
+// The style's blue of a selection, and the darker blue of the focus mark.
+const QColor selectionBlue(48, 140, 198);
+const QColor focusMarkBlue(38, 112, 158);
+
+int pixelsOf(const QImage& image, const QColor& colour)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        count += int(std::count(line, line + pixels.width(), colour.rgb()));
+    }
+    return count;
 }
 
 QStringList textsOf(const QWidget& window)
@@ -107,10 +123,97 @@ private slots:
 
         const QRegion copiedControls = picturecopy::controlsOf(form, 2.0 / form.display().zoom());
         program.application.zoom().setPercent(200);
+        form.setFocus(); // the copy marks no control
         const QImage at200 = form.grab().toImage();
         QCOMPARE(picturecopy::differingPixels(picture, at200, copiedControls + picturecopy::controlsOf(form)), 0);
         if (percent == 200) // the controls too, where nothing has to be scaled
             QCOMPARE(picturecopy::differingPixels(picture, at200, cornersOf(form)), 0);
+    }
+
+    // Whatever the window's state, the copy is its laid-out client area at twice its size,
+    // with the plane's centre, where the axes cross, in the middle, as the window opens.
+    void copiesTheLaidOutSizeInEveryState_data()
+    {
+        QTest::addColumn<QString>("state");
+        for (const char* state : {"normal", "zoomed 150 %", "resized", "maximised", "full screen"})
+            QTest::newRow(state) << QString::fromLatin1(state);
+    }
+    void copiesTheLaidOutSizeInEveryState()
+    {
+        QFETCH(QString, state);
+        Program program;
+        forms::Form& form = open(program, QStringLiteral("Form1"));
+        if (state == "zoomed 150 %")
+            program.application.zoom().setPercent(150);
+        else if (state == "resized")
+            form.resize(1100, 800);
+        else if (state == "maximised")
+            form.showMaximized();
+        else if (state == "full screen")
+            form.display().toggleFullScreen();
+        QTRY_VERIFY(state != "resized" || form.clientSize() == QSize(1100, 800));
+        QTRY_VERIFY(state != "maximised" || form.isMaximized());
+        QTRY_VERIFY(state != "full screen" || form.isFullScreen());
+        QTRY_VERIFY(state == "normal" || state == "zoomed 150 %" || form.clientSize() != QSize(749, 506));
+
+        auto* button = form.findChildren<forms::CommandButton*>().constFirst();
+        const QImage picture = picturecopy::copiedByKey(*button);
+        QCOMPARE(picture.size(), QSize(1498, 1012));
+        // The whole window, fitted: its axes still cross in the middle, though a window
+        // grown larger draws them thinner than a pixel of the copy and so not black.
+        const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+        const auto axisNear = [&pixels](QPoint at, QPoint across) {
+            for (int d = -2; d <= 2; ++d) {
+                if (pixels.pixelColor(at + d * across).lightness() < 128)
+                    return true;
+            }
+            return false;
+        };
+        for (const QPoint at : {QPoint(748, 300), QPoint(748, 700)})
+            QVERIFY2(axisNear(at, {1, 0}), qPrintable(QStringLiteral("no axis at %1,%2").arg(at.x()).arg(at.y())));
+        for (const QPoint at : {QPoint(400, 506), QPoint(1100, 506)})
+            QVERIFY2(axisNear(at, {0, 1}), qPrintable(QStringLiteral("no axis at %1,%2").arg(at.x()).arg(at.y())));
+    }
+
+    // The copy is the lesson's picture, not the keyboard's: no focus mark and no selected
+    // value, however the keys left them in the window.
+    void copiesNoKeyboardMarks_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("keys");
+        for (const char* window : {"Form1", "Form4"}) {
+            for (const char* keys : {"Tab", "Up", "zoom"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 after %2").arg(window, keys)))
+                    << QString::fromLatin1(window) << QString::fromLatin1(keys);
+        }
+    }
+    void copiesNoKeyboardMarks()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, keys);
+        Program program;
+        forms::Form& form = open(program, window);
+        auto* box = form.findChild<forms::TextBox*>(QStringLiteral("Text1"));
+        QVERIFY(picturecopy::activateWithFocusOn(*box));
+        if (keys == "Tab")
+            QTest::keyClick(box, Qt::Key_Tab);
+        else if (keys == "Up")
+            QTest::keyClick(box, Qt::Key_Up);
+        else
+            QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        const QImage shown = form.grab().toImage();
+        QVERIFY(pixelsOf(shown, focusMarkBlue) > 0); // the window still marks it
+        if (keys != "Tab")
+            QVERIFY(pixelsOf(shown, selectionBlue) > 0);
+
+        const QImage picture = picturecopy::copiedByKey(*focused);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(pixelsOf(picture, focusMarkBlue), 0);
+        QCOMPARE(pixelsOf(picture, selectionBlue), 0);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(box->hasSelectedText(), keys != "Tab");
     }
 
     // Ctrl+C in a box with selected text copies the text; Ctrl+Shift+C there, the picture,
