@@ -65,7 +65,7 @@ public:
 
     const View& view() const { return view_; }
     int mouseState() const { return mouseState_; }
-    // Moves the view by the last drag step and draws the frame and both parabolas anew.
+    // Moves the view by a drag step not yet applied and draws the frame and both parabolas anew.
     void DrawFrame();
 
     forms::Label Label1;

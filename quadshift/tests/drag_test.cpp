@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "keys_testing.h"
+#include "lesson_values.h"
 #include "pixels.h"
 #include "quadshift_program.h"
 
+#include "screens.h"
+
+#include <QScreen>
+
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 
 namespace {
 
@@ -127,22 +133,70 @@ private slots:
         QVERIFY2(darker > 100, qPrintable(QString::number(darker)));
     }
 
-    void activationRepeatsTheLastStep()
+    // After a drag up and to the right, nothing but a drag moves the plane again. A size
+    // change fits the y range to the new height, centred on 0, and keeps the x range.
+    void onlyADragMovesThePlane_data()
     {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("refits");
+        QTest::newRow("back from the title") << "title" << false;
+        QTest::newRow("activation") << "activation" << false;
+        QTest::newRow("zoom step") << "zoom" << false;
+        QTest::newRow("resize") << "resize" << true;
+        QTest::newRow("full screen and back") << "full screen" << true;
+        QTest::newRow("zoom step in full screen") << "zoom in full screen" << true;
+    }
+    void onlyADragMovesThePlane()
+    {
+        QFETCH(QString, after);
+        QFETCH(bool, refits);
         Program program;
         QTest::mouseClick(&program.form3.row(0).box, Qt::LeftButton, {}, QPoint(8, 16));
         press(program.form3.Command1);
         Form1& form = program.form1;
         QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(400, 300));
-        QTest::mouseMove(&form, QPoint(430, 300));
-        QTest::mouseMove(&form, QPoint(440, 300));
-        QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(440, 300));
+        QTest::mouseMove(&form, QPoint(430, 280));
+        QTest::mouseMove(&form, QPoint(440, 270));
+        QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(440, 270));
         const View dragged = form.view();
-        press(form.Command7);
-        press(program.form3.Command1);
+        QVERIFY(dragged.xMin < openingXMin - 1); // it did move
+
+        if (after == "title") {
+            press(form.Command7);
+            press(program.form3.Command1);
+        } else if (after == "activation") {
+            program.form3.ShowWindow();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+        } else if (after == "zoom") {
+            QTest::keyClick(&form, Qt::Key_Equal, Qt::ControlModifier);
+            QCOMPARE(program.application.zoom().percent(), 110);
+            QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+        } else if (after == "zoom in full screen") {
+            QTest::keyClick(&form, Qt::Key_F11);
+            QTRY_COMPARE(form.size(), form.screen()->geometry().size());
+            const QSize client = form.clientSize();
+            QTest::keyClick(&form, Qt::Key_Equal, Qt::ControlModifier);
+            QTRY_VERIFY(form.clientSize() != client); // the plane fills the screen at the new step
+        } else if (after == "resize") {
+            form.resize(form.size() + QSize(60, 40));
+            QTRY_COMPARE(form.clientSize(), form.size());
+        } else {
+            const QRect before = form.geometry();
+            QTest::keyClick(&form, Qt::Key_F11);
+            QTRY_COMPARE(form.size(), form.screen()->geometry().size());
+            QTest::keyClick(&form, Qt::Key_Escape);
+            QTRY_COMPARE(form.geometry(), before);
+        }
         QVERIFY(form.isVisible());
-        QCOMPARE(form.view().xMin, dragged.xMin - dragged.panX);
-        QVERIFY(dragged.panX > 0); // the last move went right
+        QCOMPARE(form.view().xMin, dragged.xMin);
+        QCOMPARE(form.view().xMax, dragged.xMax);
+        if (refits) {
+            QCOMPARE(form.view().yMin, -form.view().yMax);
+        } else {
+            QCOMPARE(form.view().yMin, dragged.yMin);
+            QCOMPARE(form.view().yMax, dragged.yMax);
+        }
     }
 
     // The heading, the formulas and their raised "2"s: a press there moves nothing.
@@ -223,5 +277,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DragTest)
+SCHOOL_SCREENS_TEST_MAIN(DragTest)
 #include "drag_test.moc"
