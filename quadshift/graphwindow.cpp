@@ -6,6 +6,7 @@
 #include "numbertext.h"
 #include "windows.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +48,28 @@ GraphWindow::GraphWindow(forms::Application& application, Windows& windows, cons
 void GraphWindow::Command7_Click()
 {
     windows_.BackToTitle(*this);
+}
+
+// A key the focused control did not take, not a shortcut: a screen reader hears the key
+// first, and the keypad's Home is one of its review keys.
+void GraphWindow::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() != Qt::Key_Home || (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier)) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) // held down, it says so once
+        ShowFirstView();
+}
+
+void GraphWindow::ShowFirstView()
+{
+    mouseState_ = 1; // a drag held on would carry the plane back under the pointer
+    view_ = openedView(clientSize().width(), clientSize().height());
+    Cls();
+    DrawFrame();
+    announce(tr("最初の表示に戻しました"));
 }
 
 void GraphWindow::StyleFormula(forms::FormulaLabel& formula, const QString& spoken)

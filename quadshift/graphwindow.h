@@ -65,7 +65,7 @@ public:
 
     const View& view() const { return view_; }
     int mouseState() const { return mouseState_; }
-    // Moves the view by the last drag step and draws the frame and both parabolas anew.
+    // Moves the view by a drag step not yet applied and draws the frame and both parabolas anew.
     void DrawFrame();
 
     forms::Label Label1;
@@ -82,11 +82,16 @@ protected:
     void Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) override;
     void Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) override;
     void Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double, double) override { mouseState_ = 1; }
+    // Home where the focused control leaves it (a box keeps it for its cursor), and
+    // Ctrl+Home everywhere, bring back the first view.
+    void keyPressEvent(QKeyEvent* event) override;
 
     void DrawParabolas();
     void DrawBaseGraph();
     virtual void DrawComparedGraph() = 0;
     void Command7_Click();
+    // The view the window opened on, wherever the plane was dragged, drawn anew.
+    void ShowFirstView();
 
     // A formula label, white behind its text, read aloud as `spoken` (the exponent with it).
     static void StyleFormula(forms::FormulaLabel& formula, const QString& spoken);

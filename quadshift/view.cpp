@@ -31,6 +31,8 @@ void applyPan(View& view)
     view.xMax -= view.panX;
     view.yMin -= view.panY;
     view.yMax -= view.panY;
+    view.panX = 0;
+    view.panY = 0;
 }
 
 std::optional<Range> sampleRange(const View& view, double edgeValue, double centre, double vertexY)

@@ -7,7 +7,8 @@
 
 namespace quadshift {
 
-// The piece of the plane a graph window shows, in graph units, and the last drag step.
+// The piece of the plane a graph window shows, in graph units, and a drag step not yet
+// applied to it.
 struct View {
     double xMin = lesson::openingXMin;
     double xMax = lesson::openingXMax;
@@ -26,7 +27,8 @@ View openedView(double clientWidth, double clientHeight);
 // A client area without width or height gives no ratio: the view stays as it was.
 void refitView(View& view, double clientWidth, double clientHeight);
 
-// Moves the view once more by the last drag step.
+// Moves the view by the drag step and spends it, so that a later redraw (an activation,
+// a size change) does not move the plane again.
 void applyPan(View& view);
 
 struct Range {

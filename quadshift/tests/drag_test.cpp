@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "keys_testing.h"
+#include "lesson_values.h"
+#include "picture_copy.h"
 #include "pixels.h"
 #include "quadshift_program.h"
 
+#include "screens.h"
+
+#include <QScreen>
+
 using namespace quadshift;
+using namespace quadshift::lessonValues;
 
 namespace {
 
@@ -127,22 +134,164 @@ private slots:
         QVERIFY2(darker > 100, qPrintable(QString::number(darker)));
     }
 
-    void activationRepeatsTheLastStep()
+    // After a drag up and to the right, nothing but a drag moves the plane again. A size
+    // change fits the y range to the new height, centred on 0, and keeps the x range.
+    void onlyADragMovesThePlane_data()
     {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("refits");
+        QTest::newRow("back from the title") << "title" << false;
+        QTest::newRow("activation") << "activation" << false;
+        QTest::newRow("zoom step") << "zoom" << false;
+        QTest::newRow("resize") << "resize" << true;
+        QTest::newRow("full screen and back") << "full screen" << true;
+        QTest::newRow("zoom step in full screen") << "zoom in full screen" << true;
+    }
+    void onlyADragMovesThePlane()
+    {
+        QFETCH(QString, after);
+        QFETCH(bool, refits);
         Program program;
         QTest::mouseClick(&program.form3.row(0).box, Qt::LeftButton, {}, QPoint(8, 16));
         press(program.form3.Command1);
         Form1& form = program.form1;
         QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(400, 300));
-        QTest::mouseMove(&form, QPoint(430, 300));
+        QTest::mouseMove(&form, QPoint(430, 280));
+        QTest::mouseMove(&form, QPoint(440, 270));
+        QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(440, 270));
+        const View dragged = form.view();
+        QVERIFY(dragged.xMin < openingXMin - 1); // it did move
+
+        if (after == "title") {
+            press(form.Command7);
+            press(program.form3.Command1);
+        } else if (after == "activation") {
+            program.form3.ShowWindow();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+        } else if (after == "zoom") {
+            QTest::keyClick(&form, Qt::Key_Equal, Qt::ControlModifier);
+            QCOMPARE(program.application.zoom().percent(), 110);
+            QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+        } else if (after == "zoom in full screen") {
+            QTest::keyClick(&form, Qt::Key_F11);
+            QTRY_COMPARE(form.size(), form.screen()->geometry().size());
+            const QSize client = form.clientSize();
+            QTest::keyClick(&form, Qt::Key_Equal, Qt::ControlModifier);
+            QTRY_VERIFY(form.clientSize() != client); // the plane fills the screen at the new step
+        } else if (after == "resize") {
+            form.resize(form.size() + QSize(60, 40));
+            QTRY_COMPARE(form.clientSize(), form.size());
+        } else {
+            const QRect before = form.geometry();
+            QTest::keyClick(&form, Qt::Key_F11);
+            QTRY_COMPARE(form.size(), form.screen()->geometry().size());
+            QTest::keyClick(&form, Qt::Key_Escape);
+            QTRY_COMPARE(form.geometry(), before);
+        }
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.view().xMin, dragged.xMin);
+        QCOMPARE(form.view().xMax, dragged.xMax);
+        if (refits) {
+            QCOMPARE(form.view().yMin, -form.view().yMax);
+        } else {
+            QCOMPARE(form.view().yMin, dragged.yMin);
+            QCOMPARE(form.view().yMax, dragged.yMax);
+        }
+    }
+
+    // Home on a button, the keypad's Home, and Ctrl+Home in a box: the plane is back as the
+    // window opened, and a screen reader is told so.
+    void theKeyBringsBackTheFirstView_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        for (const char* window : {"Form1", "Form2", "Form4"}) {
+            QTest::addRow("%s, Home on the way back", window)
+                << QString("%1.Command7").arg(window) << Qt::KeyboardModifiers();
+            QTest::addRow("%s, Ctrl+Home in the box", window)
+                << QString("%1.Text1").arg(window) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        }
+        QTest::newRow("Form4, keypad Home on a stepper button")
+            << "Form4.Command1" << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("Form4, Ctrl+Home in the box of q")
+            << "Form4.Text4" << Qt::KeyboardModifiers(Qt::ControlModifier);
+    }
+    void theKeyBringsBackTheFirstView()
+    {
+        QFETCH(QString, focus);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        Program program;
+        showGraphWindows(program);
+        auto* window = static_cast<GraphWindow*>(windowNamed(program, focus.section('.', 0, 0)));
+        window->ShowWindow();
+        const View opened = window->view();
+        const QImage first = pictureWithoutControls(*window);
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(400, 300));
+        QTest::mouseMove(window, QPoint(470, 250));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(470, 250));
+        QVERIFY(window->view().xMin < openingXMin - 1);
+        QWidget* control = controlNamed(program, focus);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Home, modifiers);
+        QCOMPARE(window->view().xMin, openingXMin);
+        QCOMPARE(window->view().xMax, openingXMax);
+        QCOMPARE(window->view().yMin, opened.yMin);
+        QCOMPARE(window->view().yMax, opened.yMax);
+        QCOMPARE(pictureWithoutControls(*window), first);
+        QCOMPARE(picturecopy::announced(*window), firstViewBack);
+    }
+
+    void homeInABoxMovesItsCursor_data()
+    {
+        QTest::addColumn<QString>("box");
+        for (const char* box : {"Form1.Text1", "Form2.Text1", "Form4.Text1", "Form4.Text4"})
+            QTest::newRow(box) << box;
+    }
+    void homeInABoxMovesItsCursor()
+    {
+        QFETCH(QString, box);
+        Program program;
+        showGraphWindows(program);
+        auto* window = static_cast<GraphWindow*>(windowNamed(program, box.section('.', 0, 0)));
+        window->ShowWindow();
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(400, 300));
+        QTest::mouseMove(window, QPoint(470, 250));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(470, 250));
+        const View dragged = window->view();
+        auto* text = qobject_cast<forms::TextBox*>(controlNamed(program, box));
+        text->setFocus();
+        text->setText("1.5");
+        text->setCursorPosition(3);
+        QTest::keyClick(text, Qt::Key_Home);
+        QCOMPARE(text->cursorPosition(), 0);
+        QCOMPARE(window->view().xMin, dragged.xMin);
+        QCOMPARE(window->view().yMin, dragged.yMin);
+        QVERIFY(picturecopy::announced(*window).isEmpty());
+    }
+
+    // Pressed while the plane is held, the key ends the drag: further moves would carry
+    // the plane back under the pointer. Held down, it brings the view back once.
+    void theKeyEndsADragAndActsOnceWhenHeld()
+    {
+        Program program;
+        Form1& form = program.form1;
+        form.ShowWindow();
+        QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(400, 300));
+        QTest::mouseMove(&form, QPoint(440, 300));
+        form.Command7.setFocus();
+        QTest::keyClick(&form.Command7, Qt::Key_Home);
+        QCOMPARE(form.mouseState(), 1);
+        QTest::mouseMove(&form, QPoint(480, 300));
+        QCOMPARE(form.view().xMin, openingXMin);
+
+        QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(400, 300));
         QTest::mouseMove(&form, QPoint(440, 300));
         QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(440, 300));
         const View dragged = form.view();
-        press(form.Command7);
-        press(program.form3.Command1);
-        QVERIFY(form.isVisible());
-        QCOMPARE(form.view().xMin, dragged.xMin - dragged.panX);
-        QVERIFY(dragged.panX > 0); // the last move went right
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(&form.Command7, &repeat);
+        QCOMPARE(form.view().xMin, dragged.xMin);
     }
 
     // The heading, the formulas and their raised "2"s: a press there moves nothing.
@@ -223,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DragTest)
+SCHOOL_SCREENS_TEST_MAIN(DragTest)
 #include "drag_test.moc"

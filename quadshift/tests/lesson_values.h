@@ -49,6 +49,8 @@ inline const QString secondRow = QStringLiteral("y イコール かっこ x マ�
 inline const QString form1Formula = QStringLiteral("y イコール x の2乗 プラス b");
 inline const QString form2Formula = QStringLiteral("y イコール かっこ x マイナス b かっこ閉じ の2乗");
 inline const QString form4Formula = QStringLiteral("y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q");
+// What a graph window says when its key brings back the first view.
+inline const QString firstViewBack = QStringLiteral("最初の表示に戻しました");
 // A graph window is read as its compared formula's graph (%1).
 inline const QString graphWindowName = QStringLiteral("%1 のグラフ");
 inline QString graphWindow(const QString& formula)

@@ -66,6 +66,15 @@ class Quadshift(SpeechCase):
         self.step(['Tab'], STEP_DOWN_HEARD.format('b'))
         self.assertSaysOnce(['space'], '通知 b は 11')
 
+    def test_the_first_view_is_told_back(self):
+        self.open_first_graph(choosing_rows=False)
+        self.step(['Tab'], 'b を 0 .5 増やす プッシュボタン')
+        self.assertSaysOnce(['Home'], '通知 最初の表示に戻しました')
+        # The keypad's Home is a review key of Orca's.
+        self.assertSaysNothingLike(['KP_Home'], '通知')
+        self.step(['shift+Tab'], '^0 selected$')
+        self.assertSaysOnce(['ctrl+Home'], '通知 最初の表示に戻しました')
+
     def test_the_advanced_window_tells_p_and_q_held_and_wheeled(self):
         self.open_first_graph(choosing_rows=False)
         self.step(['shift+Tab'], BACK)

@@ -69,17 +69,17 @@ private slots:
         }
     }
 
-    void panIsAppliedAgainEachTime()
+    void panIsAppliedOnce()
     {
         View view = openedView(600, 400);
         view.panX = 0.5;
         view.panY = -2;
         applyPan(view);
         applyPan(view);
-        QCOMPARE(view.xMin, openingXMin - 1);
-        QCOMPARE(view.xMax, openingXMax - 1);
-        QCOMPARE(view.yMin, -8.0 + 4);
-        QCOMPARE(view.yMax, 8.0 + 4);
+        QCOMPARE(view.xMin, openingXMin - 0.5);
+        QCOMPARE(view.xMax, openingXMax - 0.5);
+        QCOMPARE(view.yMin, -8.0 + 2);
+        QCOMPARE(view.yMax, 8.0 + 2);
     }
 
     void sampleRangeChoosesWidthOrCrossings_data()

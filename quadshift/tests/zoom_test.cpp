@@ -92,7 +92,7 @@ private slots:
         Form4& form4 = program.form4;
         openDragged(program, screens::board);
         const View view = form4.view();
-        QVERIFY(view.panX > 0.9);
+        QVERIFY2(qAbs(view.xMin + 13) < 0.05, qPrintable(QString::number(view.xMin)));
         const int outerWidth = form4.outerWidthTwips();
         QHash<QString, QRect> places;
         for (QWidget* control : form4.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -101,7 +101,7 @@ private slots:
         program.application.zoom().setPercent(percent);
         const double zoom = percent / 100.0;
         QCOMPARE(form4.size(), windowing::zoomedSize({749, 506}, zoom));
-        QVERIFY(sameView(form4.view(), view)); // no DrawFrame ran: it would have moved the view once more
+        QVERIFY(sameView(form4.view(), view)); // the plane stays where it was dragged
         QCOMPARE(form4.Text1.text(), "2");
         QCOMPARE(form4.Text4.text(), "-3");
         QCOMPARE(form4.mouseState(), 1);
@@ -126,7 +126,8 @@ private slots:
         QTest::mousePress(&form4, Qt::LeftButton, {}, grabbed);
         QTest::mouseMove(&form4, moved);
         QTest::mouseRelease(&form4, Qt::LeftButton, {}, moved);
-        QVERIFY2(qAbs(form4.view().panY - 1) < 0.05, qPrintable(QString::number(form4.view().panY)));
+        const double up = view.yMin - form4.view().yMin;
+        QVERIFY2(qAbs(up - 1) < 0.05, qPrintable(QString::number(up)));
     }
 
     void zoomKeysNeverReachAStepperBox()

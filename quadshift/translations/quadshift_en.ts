@@ -166,6 +166,10 @@
         <source>y イコール x の2乗</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>最初の表示に戻しました</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quadshift::ShiftWindow</name>
