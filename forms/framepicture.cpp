@@ -4,6 +4,8 @@
 // premultiplied ARGB32. Drawn from them, a frame decodes no PNG at start, nor loads the
 // image plugins Fusion's own reading looks through.
 // usage: framepicture <output>
+#include "storedpicture.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -16,14 +18,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: framepicture <output>\n");
         return 2;
     }
-    const QImage picture = QImage(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"))
-                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage picture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
     const qint32 size[2] = {picture.width(), picture.height()};
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (picture.isNull() || !file.open(QIODevice::WriteOnly)
         || file.write(reinterpret_cast<const char*>(size), sizeof size) != qint64(sizeof size)
-        || file.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes())
-               != picture.sizeInBytes()) {
+        || !windowing::writeStoredPicture(file, picture)) {
         std::fprintf(stderr, "framepicture: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -5,6 +5,7 @@
 // decoder.
 // usage: picturepixels <picture.svg> <output>
 #include "picturebox.h"
+#include "storedpicture.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -29,8 +30,7 @@ int main(int argc, char* argv[])
     }
     QFile file(QString::fromLocal8Bit(argv[2]));
     if (!source.isValid() || picture.isNull() || !file.open(QIODevice::WriteOnly)
-        || file.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes())
-               != picture.sizeInBytes()) {
+        || !windowing::writeStoredPicture(file, picture)) {
         std::fprintf(stderr, "picturepixels: cannot draw %s into %s\n", argv[1], argv[2]);
         return 1;
     }

@@ -5,6 +5,8 @@
 // as its bare pixels, premultiplied ARGB32 row by row (<size>.argb), which need no image
 // decoder, nor the image format plugins Qt looks through to find one.
 // usage: iconpictures <icon.svg> <output directory> <size>...
+#include "storedpicture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -25,12 +27,10 @@ int main(int argc, char* argv[])
     for (int i = 3; i < argc; ++i) {
         const int size = QByteArray(argv[i]).toInt();
         const QString path = output.filePath(QStringLiteral("%1.argb").arg(size));
-        const QImage picture =
-            icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage picture = icon.pixmap(QSize(size, size)).toImage();
         QFile file(path);
         if (size <= 0 || picture.size() != QSize(size, size) || !file.open(QIODevice::WriteOnly)
-            || file.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes())
-                   != picture.sizeInBytes()) {
+            || !windowing::writeStoredPicture(file, picture)) {
             std::fprintf(stderr, "iconpictures: cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -12,4 +12,12 @@ QImage storedPicture(const QResource& stored, QSize size, qint64 pixelsAt)
     return QImage(stored.data() + pixelsAt, size.width(), size.height(), QImage::Format_ARGB32_Premultiplied);
 }
 
+bool writeStoredPicture(QIODevice& file, const QImage& picture)
+{
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return !pixels.isNull()
+           && file.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes())
+                  == pixels.sizeInBytes();
+}
+
 } // namespace windowing

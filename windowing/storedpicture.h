@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <QResource>
 #include <QSize>
@@ -12,5 +13,8 @@ namespace windowing {
 // read in place, with no image decoder, decompressor or image plugin; null unless the
 // resource holds exactly that.
 QImage storedPicture(const QResource& stored, QSize size, qint64 pixelsAt = 0);
+// Writes the picture's pixels as storedPicture reads them, at build time; whether all were
+// written.
+bool writeStoredPicture(QIODevice& file, const QImage& picture);
 
 } // namespace windowing
