@@ -61,9 +61,8 @@ public:
     // zoom, the window's state or size: the surface, the windowless controls and the
     // child widgets as they look at that size, without the focus mark or a box's
     // selection and caret. A window whose client area the user or the screen has made
-    // larger or smaller shows the middle of its surface there, at the scale it is drawn
-    // at, as its centre lies in the middle of the laid-out area. Ctrl+Shift+C puts it on
-    // the clipboard at twice the size.
+    // larger or smaller is drawn whole, fitted into the laid-out size and centred on its
+    // background colour. Ctrl+Shift+C puts it on the clipboard at twice the size.
     QImage picture(double scale);
     bool drawsPicture() const { return drawingPicture_; }
 
