@@ -301,20 +301,31 @@ void Screen::paintEvent(QPaintEvent* event)
     graphics_.paint(painter, area.topLeft(), area.size(), devicePixelRatioF());
     painter.setClipRect(area);
     painter.translate(area.topLeft());
-    drawText(painter, area.size(), event->rect().translated(-area.topLeft()));
-    drawTyping(painter, area.size());
+    const Cells cells(area.size());
+    drawText(painter, cells, event->rect().translated(-area.topLeft()));
+    drawTyping(painter, cells, area.height());
 }
 
-void Screen::drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const
+Screen::Cells::Cells(const QSizeF& picture)
+    : font(picture.width() / TextGrid::columns),
+      rowHeight(picture.height() / TextGrid::rows),
+      top((rowHeight - font.height()) / 2)
 {
-    const CellFont font(picture.width() / TextGrid::columns);
-    const qreal rowHeight = picture.height() / TextGrid::rows;
-    const qreal top = (rowHeight - font.height()) / 2; // the glyph box sits in the middle of its row
+}
+
+QPointF Screen::Cells::topLeft(QPoint cell) const
+{
+    return {cell.x() * font.cellWidth(), cell.y() * rowHeight + top};
+}
+
+void Screen::drawText(QPainter& painter, const Cells& cells, const QRectF& dirty) const
+{
+    const CellFont& font = cells.font;
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (int row = 0; row < TextGrid::rows; ++row) {
         for (int column = 0; column < TextGrid::columns; ++column) {
             const TextGrid::Cell& cell = text_.at(column, row);
-            const QPointF topLeft(column * font.cellWidth(), row * rowHeight + top);
+            const QPointF topLeft = cells.topLeft({column, row});
             const QRectF box(topLeft, QSizeF(2 * font.cellWidth(), font.height()));
             if (cell.character > u' ' && box.intersects(dirty))
                 font.draw(painter, topLeft, QString::fromUcs4(&cell.character, 1), paletteColour(cell.colour));
@@ -322,31 +333,30 @@ void Screen::drawText(QPainter& painter, const QSizeF& picture, const QRectF& di
     }
 }
 
-void Screen::drawTyping(QPainter& painter, const QSizeF& picture) const
+void Screen::drawTyping(QPainter& painter, const Cells& cells, qreal pictureHeight) const
 {
-    const CellFont font(picture.width() / TextGrid::columns);
-    const qreal rowHeight = picture.height() / TextGrid::rows;
-    const qreal top = (rowHeight - font.height()) / 2;
+    const CellFont& font = cells.font;
     QPoint cursor = text_.cursor();
     if (!readingLine_ || cursor.x() >= TextGrid::columns || cursor.y() >= TextGrid::rows)
         return;
-    const qreal caret = 2 * picture.height() / 400;
+    const qreal caret = 2 * pictureHeight / 400;
     // The composition follows the line on its row, underlined, as far as the row reaches.
     for (const char32_t character : composition_.toUcs4()) {
-        const int cells = cellWidth(character);
-        if (cursor.x() + cells > TextGrid::columns)
+        const int width = cellWidth(character);
+        if (cursor.x() + width > TextGrid::columns)
             break;
-        const QPointF topLeft(cursor.x() * font.cellWidth(), cursor.y() * rowHeight + top);
+        const QPointF topLeft = cells.topLeft(cursor);
         font.draw(painter, topLeft, QString::fromUcs4(&character, 1), paletteColour(textColour_));
         painter.fillRect(
-            QRectF(topLeft.x(), topLeft.y() + font.height() - caret / 2, cells * font.cellWidth(), caret / 2),
+            QRectF(topLeft.x(), topLeft.y() + font.height() - caret / 2, width * font.cellWidth(), caret / 2),
             paletteColour(textColour_));
-        cursor.rx() += cells;
+        cursor.rx() += width;
     }
-    if (cursor.x() < TextGrid::columns)
-        painter.fillRect(QRectF(cursor.x() * font.cellWidth(), cursor.y() * rowHeight + top + font.height() - caret,
-                                font.cellWidth(), caret),
+    if (cursor.x() < TextGrid::columns) {
+        const QPointF topLeft = cells.topLeft(cursor);
+        painter.fillRect(QRectF(topLeft.x(), topLeft.y() + font.height() - caret, font.cellWidth(), caret),
                          paletteColour(textColour_));
+    }
 }
 
 void Screen::keyPressEvent(QKeyEvent* event)

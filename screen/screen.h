@@ -2,6 +2,7 @@
 #pragma once
 
 #include "announcer.h"
+#include "cellfont.h"
 #include "displaykeys.h"
 #include "graphics.h"
 #include "printpalette.h"
@@ -127,10 +128,19 @@ private:
     // comes back when it ends.
     void followWindowState();
     void draw(const Shape& shape);
-    void drawText(QPainter& painter, const QSizeF& picture, const QRectF& dirty) const;
+    // The text layer's cells in a picture of a size: their font, and where each cell's
+    // glyph box lies, in the middle of its row.
+    struct Cells {
+        explicit Cells(const QSizeF& picture);
+        QPointF topLeft(QPoint cell) const;
+        CellFont font;
+        qreal rowHeight;
+        qreal top;
+    };
+    void drawText(QPainter& painter, const Cells& cells, const QRectF& dirty) const;
     // The line being typed: what the input method composes, and the caret. Not in a copy,
     // which is the lesson's picture, not the keyboard's.
-    void drawTyping(QPainter& painter, const QSizeF& picture) const;
+    void drawTyping(QPainter& painter, const Cells& cells, qreal pictureHeight) const;
     // Where the cell at the column and row lies in the window.
     QRectF cellArea(QPoint cell) const;
     // Speaks what is untold and tells that the program looks for a key while none is

@@ -120,7 +120,7 @@ QImage Screen::picture(double scale) const
     const QSize size = windowing::zoomedSize(laidOutSize, scale);
     QImage image = graphics_.picture(size);
     QPainter painter(&image);
-    drawText(painter, size, QRectF(QPoint(0, 0), size));
+    drawText(painter, Cells(size), QRectF(QPoint(0, 0), size));
     painter.end();
     return print_ ? print_->onPaper(image) : image;
 }
