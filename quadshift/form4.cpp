@@ -31,8 +31,8 @@ Form4::Form4(forms::Application& application, Windows& windows)
 {
     setClientSize(11235, 7590); // placed where the desktop puts new windows
     StyleFormula(Label4, tr("y イコール かっこ x マイナス p かっこ閉じ の2乗 プラス q"));
-    ConnectStepper(Command1, Text1, Command2, p);
-    ConnectStepper(Command6, Text4, Command5, q);
+    ConnectStepper(Command1, p, Command2);
+    ConnectStepper(Command6, q, Command5);
     FinishLayout({&Command7, &Check1, &Command1, &Text1, &Command2, &Check2, &Text4, &Command5, &Command6});
 }
 

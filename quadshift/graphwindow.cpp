@@ -78,17 +78,17 @@ void GraphWindow::StyleFormula(forms::FormulaLabel& formula, const QString& spok
     formula.setAccessibleName(spoken);
 }
 
-void GraphWindow::ConnectStepper(forms::CommandButton& up, forms::TextBox& box, forms::CommandButton& down,
-                                 LessonValue& value)
+void GraphWindow::ConnectStepper(forms::CommandButton& up, LessonValue& value, forms::CommandButton& down)
 {
+    forms::TextBox& box = value.box();
     box.setAlignment(Qt::AlignCenter);
     forms::fillBackground(box, lesson::paper);
     box.setAccessibleName(value.letter());
     const QString step = forms::standardNumberText(lesson::step);
     up.setAccessibleName(tr("%1 を %2 増やす").arg(value.letter(), step));
     down.setAccessibleName(tr("%1 を %2 減らす").arg(value.letter(), step));
-    connect(&up, &forms::CommandButton::Click, this, [this, &box, &value] { StepValue(box, value, lesson::step); });
-    connect(&down, &forms::CommandButton::Click, this, [this, &box, &value] { StepValue(box, value, -lesson::step); });
+    connect(&up, &forms::CommandButton::Click, this, [this, &value] { StepValue(value, lesson::step); });
+    connect(&down, &forms::CommandButton::Click, this, [this, &value] { StepValue(value, -lesson::step); });
     for (forms::CommandButton* button : {&up, &down}) {
         button->setAutoRepeat(true);
         button->setAutoRepeatDelay(repeatDelay);
@@ -265,11 +265,11 @@ WholeNumbers GraphWindow::ArrowsFromMinusOneDown(double left) const
     return wholeNumbersBetween(view_.xMin, std::min(-1.0, view_.xMax + pen + left));
 }
 
-void GraphWindow::StepValue(forms::TextBox& box, LessonValue& value, double step)
+void GraphWindow::StepValue(LessonValue& value, double step)
 {
     value.step(step);
-    if (box.hasFocus())
-        box.selectWhole(); // typing replaces the stepped value, as in a spin box
+    if (value.box().hasFocus())
+        value.box().selectWhole(); // typing replaces the stepped value, as in a spin box
     Cls();
     DrawParabolas();
     TellValue(value);

@@ -95,14 +95,14 @@ protected:
 
     // A formula label, white behind its text, read aloud as `spoken` (the exponent with it).
     static void StyleFormula(forms::FormulaLabel& formula, const QString& spoken);
-    // A stepper: the box of the value, white with its text centred, whose
+    // A stepper: the value's box, white with its text centred, whose
     // ▲ and ▼ step it, also held down, with the arrow and page keys in the box and with
     // the wheel over the stepper; Return in the box (or the input method's commit) draws
     // the value as typed. As a spin box's arrows, a click on ▲ or ▼ leaves the focus where
     // it was; Tab still reaches them. Each button is read by what it does to the value.
-    void ConnectStepper(forms::CommandButton& up, forms::TextBox& box, forms::CommandButton& down, LessonValue& value);
+    void ConnectStepper(forms::CommandButton& up, LessonValue& value, forms::CommandButton& down);
     // The press of a stepper button: steps the value and draws both parabolas anew.
-    void StepValue(forms::TextBox& box, LessonValue& value, double step);
+    void StepValue(LessonValue& value, double step);
     // Has a screen reader say the value, "b は 1.5", wherever the focus is.
     void TellValue(const LessonValue& value);
     // Puts the graph switches at their places, ticked and hidden, and the buttons, boxes

@@ -26,6 +26,7 @@ public:
     LessonValue& operator=(const LessonValue&) = delete;
 
     const QString& letter() const { return letter_; }
+    forms::TextBox& box() const { return box_; }
     double value() const;
     // Adds `by` to the value the box shows, with what the input method is composing in it,
     // and shows the sum in the standard form.

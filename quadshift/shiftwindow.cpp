@@ -18,7 +18,7 @@ ShiftWindow::ShiftWindow(forms::Application& application, Windows& windows, cons
                stepperButtonFont)
 {
     StyleFormula(Label4, compared.spoken);
-    ConnectStepper(Command1, Text1, Command2, b);
+    ConnectStepper(Command1, b, Command2);
 }
 
 } // namespace quadshift
