@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QScopedValueRollback>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 namespace forms {
 
@@ -124,8 +126,16 @@ void TextBox::paintUnfocused()
     unfocused.setAutoFillBackground(autoFillBackground());
     unfocused.resize(size());
     unfocused.setCursorPosition(cursorPosition()); // scrolled as this box is
+    // Drawn on a device of its own, at the scale the picture draws this box at: a widget
+    // rendered through the painter of a widget being rendered draws nothing.
     QPainter painter(this);
-    unfocused.render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QTransform toPicture = painter.deviceTransform();
+    const double scale = std::max(std::abs(toPicture.m11()), std::abs(toPicture.m22()));
+    QImage drawn((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(scale);
+    drawn.fill(Qt::transparent);
+    unfocused.render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    painter.drawImage(QPointF(0, 0), drawn);
 }
 
 void TextBox::changeEvent(QEvent* event)

@@ -212,6 +212,15 @@ private slots:
         QVERIFY(!picture.isNull());
         QCOMPARE(pixelsOf(picture, focusMarkBlue), 0);
         QCOMPARE(pixelsOf(picture, selectionBlue), 0);
+        // The box itself, with its value, is still in the copy.
+        const QRect boxShown = form.display().toLogical(box->geometry());
+        const QImage boxCopied = picture.copy(QRect(boxShown.topLeft() * 2, boxShown.size() * 2));
+        int ink = 0;
+        for (int y = 0; y < boxCopied.height(); ++y) {
+            for (int x = 0; x < boxCopied.width(); ++x)
+                ink += boxCopied.pixelColor(x, y).lightness() < 96 ? 1 : 0;
+        }
+        QVERIFY2(ink > 0, "the box's value is not in the copy");
         QCOMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(box->hasSelectedText(), keys != "Tab");
     }
